@@ -1,0 +1,96 @@
+#include "app/scene_list.h"
+
+// Declares the function that builds a scene and gives its address, so that a scene takes one line.
+#define BUILT_BY(function) \
+  [] {                     \
+    void function();       \
+    function();            \
+  }
+
+namespace gloop {
+
+// The game loads scenes by name, by fixed index and by "this index + 1", so this order holds.
+std::vector<SceneEntry> scene_list() {
+  // clang-format off
+  return {
+      /*  0 */ {"0.Mainmenu", nullptr},
+      /*  1 */ {"Playroom", nullptr},
+      /*  2 */ {"ShoppingNew", nullptr},
+      /*  3 */ {"6Shopping", nullptr},
+      /*  4 */ {"7CashRegister", nullptr},
+      /*  5 */ {"Mixing2", nullptr},
+      /*  6 */ {"FlavMixing", nullptr},
+      /*  7 */ {"Dotsplaying", nullptr},
+      /*  8 */ {"SMScene10Stratch", nullptr},
+      /*  9 */ {"ActivitySelection", nullptr},
+      /* 10 */ {"HallowenSlime", nullptr},
+      /* 11 */ {"HalloweenToppings", nullptr},
+      /* 12 */ {"GlitterBowl", nullptr},
+      /* 13 */ {"HandPrints", nullptr},
+      /* 14 */ {"1.Selection", nullptr},
+      /* 15 */ {"JellyShapes", nullptr},
+      /* 16 */ {"JellyPlay", nullptr},
+      /* 17 */ {"MermaidSlime", nullptr},
+      /* 18 */ {"MermaidToppings", nullptr},
+      /* 19 */ {"SlimeHandUpdate", nullptr},
+      /* 20 */ {"HandActivitySelection", nullptr},
+      /* 21 */ {"UnicornHorseMaking", nullptr},
+      /* 22 */ {"UnicornDecoration", nullptr},
+      /* 23 */ {"UnicornFly", nullptr},
+      /* 24 */ {"PressMixing", nullptr},
+      /* 25 */ {"BubbleBlowing", nullptr},
+      /* 26 */ {"SuperSlime", nullptr},
+      /* 27 */ {"SquishyToy", nullptr},
+      /* 28 */ {"LoadingScene", nullptr},
+      /* 29 */ {"MagnetPlay", nullptr},
+      /* 30 */ {"ChoclateSline", nullptr},
+      /* 31 */ {"CosmeticSlime", nullptr},
+      /* 32 */ {"0.MagnericSlime", nullptr},
+      /* 33 */ {"WatermelonCutting", nullptr},
+      /* 34 */ {"00.GummyLiquid", nullptr},
+      /* 35 */ {"WatermelonMixing", nullptr},
+      /* 36 */ {"WatermelonStretch", nullptr},
+      /* 37 */ {"PopSlime", nullptr},
+      /* 38 */ {"PopPiping", nullptr},
+      /* 39 */ {"PopMould", nullptr},
+      /* 40 */ {"PopPlay", nullptr},
+      /* 41 */ {"0.FloralSlime", nullptr},
+      /* 42 */ {"FrozenMixing", nullptr},
+      /* 43 */ {"HatCatch", nullptr},
+      /* 44 */ {"DeformLooks", nullptr},
+      /* 45 */ {"DeformToy", nullptr},
+      /* 46 */ {"GlitterJars", nullptr},
+      /* 47 */ {"SlimeRecipe", nullptr},
+      /* 48 */ {"SuperSlimeNew", nullptr},
+      /* 49 */ {"MakeupSlime", nullptr},
+      /* 50 */ {"Cooking", nullptr},
+      /* 51 */ {"0.AntiStress", nullptr},
+      /* 52 */ {"GlowAndOcean", nullptr},
+      /* 53 */ {"ConeCutting", nullptr},
+      /* 54 */ {"ShapedSlime", nullptr},
+      /* 55 */ {"0.Football", nullptr},
+      /* 56 */ {"0.CashRegistery", nullptr},
+      /* 57 */ {"Cleaning", nullptr},
+      /* 58 */ {"AirportEntrance", nullptr},
+      /* 59 */ {"TokenMachine", nullptr},
+      /* 60 */ {"VisaDesk", nullptr},
+      /* 61 */ {"TicketDesk", nullptr},
+      /* 62 */ {"LuggagePayment", nullptr},
+      /* 63 */ {"0.EadibleCollection", nullptr},
+      /* 64 */ {"MarshmallowOven", nullptr},
+      /* 65 */ {"4.Playing", nullptr},
+      /* 66 */ {"HazelnutSpread", nullptr},
+      /* 67 */ {"0.OreaCut", nullptr},
+      /* 68 */ {"MarshmallowPan", nullptr},
+      /* 69 */ {"SugarPack", nullptr},
+      /* 70 */ {"3.Playing", nullptr},
+      /* 71 */ {"3.Mix", nullptr},
+      /* 72 */ {"3.Bailna", nullptr},
+      /* 73 */ {"BiscuitFitting", nullptr},
+      /* 74 */ {"5.OreoPlaying", nullptr},
+      /* 75 */ {"6.Oreoeat", nullptr},
+  };
+  // clang-format on
+}
+
+}  // namespace gloop

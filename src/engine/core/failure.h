@@ -1,0 +1,20 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace gloop {
+
+// Thrown on the use of something that is missing. The engine catches it (like any other standard
+// exception, such as that of `vector::at`) where it called in, counts it and runs on.
+class StepFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+void log(std::string line);
+void log_warning(const std::string& line);
+void log_error(const std::string& line);
+
+}  // namespace gloop
