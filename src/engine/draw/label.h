@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/draw/drawable.h"
 
@@ -15,6 +16,9 @@ struct TextStyle {
   Align align = Align::Centre;
   float max_width = 0;  // a longer line is drawn smaller; 0 for no limit
 };
+
+// How far the pen moves along the longest line of `text`, at `size` units to the em.
+float text_width(std::string_view text, float size);
 
 // Lines of UTF-8 text, centred on the pivot from top to bottom.
 class Label : public Drawable {
