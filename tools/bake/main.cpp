@@ -6,6 +6,7 @@
 #include "font.h"
 #include "oven.h"
 #include "sheet.h"
+#include "sounds.h"
 #include "svg.h"
 
 namespace gloop::bake {
@@ -31,6 +32,8 @@ std::vector<Source> find_sources(const fs::path& root) {
 std::vector<Job> jobs_of(const Source& source, Palettes& palettes) {
   if (source.relative.extension() == ".svg") return svg_jobs(source, palettes);
   if (source.relative.filename() == "emoji.txt") return emoji_jobs(source);
+  if (source.relative.filename() == "sounds.txt") return recipe_jobs(source);
+  if (source.relative.extension() == ".abc") return {score_job(source)};
   return {};
 }
 
