@@ -1,24 +1,10 @@
 #pragma once
 
-#include <map>
-#include <string>
+// What the game asks of the device. Without a platform (in tests and in `drive`) all of it works in
+// memory, and nothing leaves the process.
 
-namespace gloop {
-
-// The integers that last between runs.
-class Preferences {
- public:
-  int get(const std::string& key, int fallback = 0) const {
-    const auto found = values_.find(key);
-    return found == values_.end() ? fallback : found->second;
-  }
-  void set(const std::string& key, int value) { values_[key] = value; }
-  const std::map<std::string, int>& values() const { return values_; }
-
- private:
-  std::map<std::string, int> values_;
-};
-
-Preferences& preferences();
-
-}  // namespace gloop
+#include "engine/services/ads.h"
+#include "engine/services/links.h"
+#include "engine/services/preferences.h"
+#include "engine/services/rating.h"
+#include "engine/services/settings.h"
