@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "drive/session.h"
+
+namespace gloop {
+
+// Carries out one line of the drive protocol and gives its answer, one line of JSON.
+std::string answer(Session& session, std::string_view command);
+
+}  // namespace gloop
