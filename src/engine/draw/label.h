@@ -14,7 +14,7 @@ struct TextStyle {
   Color color = rgb(0x4a2c5a);
   Color outline = {1, 1, 1, 0};
   Align align = Align::Centre;
-  float max_width = 0;  // a longer line is drawn smaller; 0 for no limit
+  float max_width = 0;  // wider text is drawn smaller; 0 for no limit
 };
 
 // How far the pen moves along the longest line of `text`, at `size` units to the em.

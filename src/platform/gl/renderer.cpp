@@ -1,0 +1,123 @@
+#include "platform/gl/renderer.h"
+
+#include "engine/core/world.h"
+#include "platform/gl/shaders.h"
+
+namespace gloop::gl {
+namespace {
+
+// World::scenes_loaded() at the last picture. As run state it starts over with each World.
+struct ShownScene {
+  int count = -1;
+};
+
+void scissor(Rect clip, const Viewport& viewport) {
+  const auto pixel = [](float share, int size) {
+    return static_cast<int>(std::lround(share * size));
+  };
+  const auto column = [&](float x) { return pixel(x / kView.width() + 0.5f, viewport.width); };
+  const auto row = [&](float y) { return pixel(y / kView.height() + 0.5f, viewport.height); };
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.left + column(clip.left), viewport.bottom + row(clip.bottom),
+            column(clip.right) - column(clip.left), row(clip.top) - row(clip.bottom));
+}
+
+}  // namespace
+
+void Renderer::draw(const Viewport& viewport) {
+  list_.rebuild();
+  load_pictures(viewport.density());
+  masks_.update(list_.mask_layers, viewport.width, viewport.height, pictures_);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, viewport.framebuffer);
+  glViewport(viewport.left, viewport.bottom, viewport.width, viewport.height);
+  // Nothing under the last opaque backdrop can be seen, not even the camera's background.
+  const auto backdrop = std::find_if(list_.batches.rbegin(), list_.batches.rend(),
+                                     [&](const Batch& b) { return b.covers_view && opaque(b); });
+  if (backdrop != list_.batches.rend()) {
+    draw_batches({std::prev(backdrop.base()), list_.batches.end()}, viewport);
+  } else {
+    scissor(kView, viewport);
+    glClearColor(list_.background.r, list_.background.g, list_.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw_batches(list_.batches, viewport);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+// A new scene gets all the pictures that its builder named, so that none holds up a later frame.
+void Renderer::load_pictures(float density) {
+  std::vector<Pictures::Use> uses;
+  for (const Batch& batch : list_.batches) {
+    uses.push_back({batch.material.picture, batch.magnification * density});
+  }
+  for (const MaskLayer& layer : list_.mask_layers) {
+    for (const MaskStamp& stamp : layer) {
+      if (uses.empty() || uses.back().picture != stamp.picture) {
+        uses.push_back({stamp.picture, density});
+      }
+    }
+  }
+
+  const std::vector<Sprite> named = catalog::take_named_sprites();
+  const int scene = World::current().scenes_loaded();
+  if (std::exchange(run_state<ShownScene>().count, scene) != scene) {
+    for (Sprite picture : named) uses.push_back({picture, density});
+    pictures_.free_all_but(uses);
+    masks_.clear();
+  }
+  pictures_.set_view_density(density);
+  pictures_.load(uses);
+}
+
+bool Renderer::opaque(const Batch& batch) const {
+  return !batch.translucent && pictures_.opaque(batch.material.picture);
+}
+
+void Renderer::draw_batches(std::span<const Batch> batches, const Viewport& viewport) {
+  geometry_.upload(list_.vertices, list_.indices);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Batch& batch : batches) {
+    const Material& material = batch.material;
+    opaque(batch) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    material.clip == kView ? glDisable(GL_SCISSOR_TEST) : scissor(material.clip, viewport);
+    use_program(batch, viewport);
+    glBindTexture(GL_TEXTURE_2D,
+                  pictures_.texture({material.picture, batch.magnification * viewport.density()}));
+    geometry_.draw(batch.first_index, batch.index_count);
+  }
+}
+
+void Renderer::use_program(const Batch& batch, const Viewport& viewport) {
+  const Material& material = batch.material;
+  const bool masked = material.masking != Masking::Everywhere;
+  const bool animated = material.shine || material.fire;
+  // The rarer programs always tint, so that fewer have to be built.
+  const std::pair<bool, const char*> features[] = {
+      {batch.tinted || masked || animated, "#define TINTED\n"},
+      {masked, "#define MASKED\n"},
+      {material.shine, "#define SHINE\n"},
+      {material.fire, "#define FIRE\n"}};
+
+  unsigned key = 0;
+  for (const auto& [wanted, define] : features) key = key << 1 | wanted;
+  if (!programs_.contains(key)) {
+    std::string defines;
+    for (const auto& [wanted, define] : features) defines += wanted ? define : "";
+    programs_.try_emplace(key, kSpriteVertexShader, kSpriteFragmentShader, defines);
+  }
+  const Program& program = programs_.at(key);
+  program.use();
+
+  if (animated) glUniform1f(program.uniform("time"), list_.time);
+  if (masked) {
+    glUniform1i(program.uniform("mask"), 1);
+    glUniform2f(program.uniform("mask_origin"), viewport.left, viewport.bottom);
+    glUniform1f(program.uniform("outside"), material.masking == Masking::OutsideMasks);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, masks_.texture(material.mask_layer));
+    glActiveTexture(GL_TEXTURE0);
+  }
+}
+
+}  // namespace gloop::gl

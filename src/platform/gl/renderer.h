@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include "engine/draw/draw_list.h"
+#include "platform/gl/geometry_buffer.h"
+#include "platform/gl/masks.h"
+#include "platform/gl/pictures.h"
+#include "platform/gl/program.h"
+
+namespace gloop::gl {
+
+// The pixels of a framebuffer that show the view, counted from its lower left corner.
+struct Viewport {
+  GLuint framebuffer = 0;
+  int left = 0, bottom = 0, width = 1, height = 1;
+
+  float density() const { return width / kView.width(); }  // pixels to a view unit
+};
+
+// Draws the current World. An OpenGL ES 3.0 context must be current for as long as it lives.
+class Renderer {
+ public:
+  void draw(const Viewport& viewport);
+
+ private:
+  void load_pictures(float density);
+  bool opaque(const Batch& batch) const;
+  void draw_batches(std::span<const Batch> batches, const Viewport& viewport);
+  void use_program(const Batch& batch, const Viewport& viewport);
+
+  DrawList list_;
+  Pictures pictures_;
+  Masks masks_;
+  GeometryBuffer geometry_;
+  std::map<unsigned, Program> programs_;  // by their features, built on first use
+};
+
+}  // namespace gloop::gl

@@ -1,0 +1,78 @@
+#include "platform/window/game_window.h"
+
+namespace gloop {
+namespace {
+
+constexpr Color kBarColor = rgb(0x3b2450);
+
+SDL_Sensor* open_accelerometer() {
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return nullptr;
+  for (int i = 0; i < SDL_NumSensors(); ++i) {
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) return SDL_SensorOpen(i);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const char* title, Input& input)
+    : window_(GlWindow::Kind::OnScreen, title, kScreenPixels.x, kScreenPixels.y),
+      input_(input),
+      controls_(input),
+      accelerometer_(open_accelerometer()) {
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetWindowMinimumSize(window_.get(), kScreenPixels.x / 4, kScreenPixels.y / 4);
+  SDL_GL_SetSwapInterval(1);
+}
+
+GameWindow::~GameWindow() {
+  if (accelerometer_ != nullptr) SDL_SensorClose(accelerometer_);
+  SDL_QuitSubSystem(SDL_INIT_SENSOR);
+}
+
+bool GameWindow::poll_events() {
+  follow_input();
+  SDL_PumpEvents();
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  controls_.set_window_size(width, height);
+  controls_.set_orientation(SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window_.get())));
+
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+      toggle_full_screen();
+    }
+    controls_.handle(event);
+  }
+  return true;
+}
+
+void GameWindow::draw() {
+  if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+  const Letterbox box = Letterbox::in_window(width, height);
+  if (box.width != width || box.height != height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  renderer_.draw({0, box.left, height - box.top - box.height, box.width, box.height});
+  SDL_GL_SwapWindow(window_.get());
+}
+
+void GameWindow::follow_input() {
+  SDL_ShowCursor(input_.pointer_visible ? SDL_ENABLE : SDL_DISABLE);
+  if (input_.wants_text != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    input_.wants_text ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+}
+
+void GameWindow::toggle_full_screen() {
+  const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace gloop
