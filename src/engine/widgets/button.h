@@ -34,7 +34,7 @@ class Button : public Widget {
   bool would_click(const Touch& touch) const;
   void set_squashed(bool squashed);
 
-  bool squashed_ = false;
+  std::optional<Vec3> rest_scale_;  // set while it is squashed
 };
 
 }  // namespace gloop

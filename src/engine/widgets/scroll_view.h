@@ -42,13 +42,15 @@ class ScrollView : public Widget {
   void on_drag(const Touch& touch) override;
   void on_release(const Touch& /*touch*/) override { dragging_ = false; }
   void on_cancel() override;
+  bool scrolls() const override { return true; }
 
  private:
-  void lay_out(Vec2 cell, int rows, int columns, bool down_first);
-  Rect travel() const;
-  Vec2 along_axes(Vec2 vector) const;
+  void lay_out(Vec2 cell, int lanes, bool as_row);
+  Rect travel() const;  // the offsets of the content between its ends
+  Vec2 along_axes(Vec2 vector, Vec2 otherwise = {}) const;
   Vec2 offset() const { return content_.local_position().xy(); }
   void set_offset(Vec2 offset);
+  void move_along_axes(Vec2 to) { set_offset(along_axes(to, offset())); }
 
   Scrolls axes_;
   Object content_;

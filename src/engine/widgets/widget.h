@@ -7,6 +7,9 @@
 
 namespace gloop {
 
+// A finger that has moved less than this, in view units, is still tapping.
+inline constexpr float kTapSlack = 0.2f;
+
 // A rectangle that takes fingers, on a canvas or in the world. A new finger, be it the first or the
 // fifth, goes to the widget that is drawn on top, and then no collider gets a press from it; only a
 // touchable collider that is drawn over the widget comes first. Widgets work on while game time is
@@ -25,19 +28,18 @@ class Widget : public Component {
   Rect local_area() const;
   // Where a press would now do something, in view units.
   std::optional<Rect> touch_area() const;
-  bool held() const { return finger_.has_value(); }
 
-  void on_disable() override { let_go(); }
+  void on_disable() override;
 
   // For the engine: hands this frame's touches to the widgets.
   static void dispatch_touches();
 
  protected:
-  // The finger that the widget holds. `on_drag` comes in every later frame, moving or not.
+  // The newest finger that came down on it. `on_drag` comes in every later frame, moving or not.
   virtual void on_press(const Touch& /*touch*/) {}
   virtual void on_drag(const Touch& /*touch*/) {}
   virtual void on_release(const Touch& /*touch*/) {}
-  // In place of `on_release`, when the widget is switched off under the finger.
+  // In place of `on_release`, when the widget is switched off or a newer finger takes over.
   virtual void on_cancel() {}
   // A finger has come down somewhere else.
   virtual void on_press_elsewhere() {}
@@ -52,14 +54,13 @@ class Widget : public Component {
   void take_over_finger();
   // Whether its finger may also scroll the lists around it.
   virtual bool shares_finger() const { return true; }
+  virtual bool scrolls() const { return false; }
 
  private:
   friend class WidgetDispatch;
 
   std::optional<Rect> reach() const;
-  void let_go();
 
-  std::optional<int> finger_;
   Vec2 press_position_;
   bool scrolled_away_ = false;
 };
