@@ -148,16 +148,18 @@ T& Object::add(Args&&... args) const {
 }
 
 template <class T>
+bool Object::is_a(const Component& component) {
+  return dynamic_cast<const T*>(&component) != nullptr;
+}
+
+template <class T>
 T* Object::try_get() const {
-  return static_cast<T*>(
-      first([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
+  return static_cast<T*>(first(is_a<T>));
 }
 
 template <class T>
 T& Object::get() const {
-  T* component = try_get<T>();
-  if (component == nullptr) fail_for_lack_of(typeid(T));
-  return *component;
+  return static_cast<T&>(require(is_a<T>, typeid(T)));
 }
 
 template <class T>

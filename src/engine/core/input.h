@@ -64,7 +64,7 @@ class Input {
   // --- For the engine ---
 
   void begin_frame();
-  void note_physics_step() { back_frames_due_ = 0; }
+  void note_physics_step() { back_owed_ = false; }
   void note_scene_change();
   void claim_for_widget(int finger);
   // Keeps the present primary pointer primary while it holds an object.
@@ -85,9 +85,10 @@ class Input {
   std::vector<Touch> touches_;
   Pointer pointer_;
   bool holding_ = false;
-  bool back_key_ = false;
+  bool back_key_ = false;    // the key itself
+  bool back_spent_ = false;  // this press has already changed the scene
+  bool back_owed_ = false;   // no physics step has seen this press yet
   bool back_held_ = false;
-  int back_frames_due_ = 0;
   Vec3 sensor_{0, -1, 0};
   Vec3 acceleration_{0, -1, 0};
   bool shaking_ = false;

@@ -60,7 +60,8 @@ class Object {
   // Below an object with a Canvas: placed in view units, whatever the camera does.
   bool on_canvas() const;
 
-  // A copy with all its children and components, at the root, named after the original + " copy".
+  // A copy with all its children and components, at the root, with the same local placement. It is
+  // named after the original + " copy".
   Object copy() const;
   Object copy_at(Vec3 position) const;
   // Takes effect at the end of the frame. Does nothing on an empty handle.
@@ -96,6 +97,7 @@ class Object {
   T& add(Args&&... args) const;
   template <class T>
   T* try_get() const;
+  // Unlike try_get() and has(), this still finds a component that was removed in this frame.
   template <class T>
   T& get() const;
   template <class T>
@@ -169,7 +171,9 @@ class Object {
   using Matcher = bool (*)(const Component&);
   void adopt(std::shared_ptr<Component> component, Cloner cloner) const;
   Component* first(Matcher matches) const;
-  [[noreturn]] void fail_for_lack_of(const std::type_info& type) const;
+  Component& require(Matcher matches, const std::type_info& type) const;
+  template <class T>
+  static bool is_a(const Component& component);
 
   std::uint32_t index_ = 0;
   std::uint32_t generation_ = 0;  // with index 0: which look-up found nothing, for the report

@@ -21,16 +21,16 @@ struct ParticleStyle {
   bool loop = false;                  // or until it is stopped
   Range life{0.6f, 1};                // seconds
   Range speed{1, 2};
-  float direction = 90;  // degrees, in the world: it does not turn with the object
-  float spread = 360;    // the width of the fan around it
-  Vec2 area;             // the size of the box around the pivot in which they appear
-  float gravity = 0;     // units a second squared, downwards
-  float drag = 0;        // the share of its speed that a particle loses in a second
-  Range size{1, 1};      // times the picture's own
-  float end_size = 1;    // times its size at birth
-  Range spin{0, 0};      // degrees a second; spinning particles are born at any angle
-  float fade = 0.3f;     // the last share of its life in which a particle fades
-  float floor = -1000;   // the world y at which a particle ends, such as a bowl's surface
+  float direction = 90;   // degrees, in the world: it does not turn with the object
+  float spread = 360;     // the width of the fan around it
+  Vec2 area;              // the size of the box around the pivot in which they appear
+  float gravity = 0;      // units a second squared, downwards
+  float drag = 0;         // the share of its speed that a particle loses in a second
+  Range size{1, 1};       // times the picture's own
+  float end_size = 1;     // times its size at birth
+  Range spin{0, 0};       // degrees a second; spinning particles are born at any angle
+  float fade = 0.3f;      // the last share of its life in which a particle fades
+  float floor = -1000;    // the world y at which a particle ends, such as a bowl's surface
   bool contacts = false;  // tell the object's components when one touches a 3D collider
 };
 
@@ -55,6 +55,7 @@ class Particles : public Drawable {
   bool playing() const { return emitting_; }
 
   void on_start() override;
+  void on_enable() override;
   void on_disable() override;
   void draw(Painter& painter) const override;
 
@@ -79,7 +80,6 @@ class Particles : public Drawable {
   float owed_ = 0;
   bool emitting_ = false;
   bool paused_ = false;
-  bool listed_ = false;
 };
 
 }  // namespace gloop

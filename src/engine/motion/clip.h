@@ -108,12 +108,13 @@ class ClipPlayer : public Component {
 
  private:
   void advance(float time);
-  bool send_events(double from, double to);
+  void send_events(double from, double to);
 
   std::vector<Clip> clips_;
   std::size_t current_ = 0;
   double time_ = 0;
   int restarts_ = 0;
+  bool begun_ = false;
   bool ended_ = false;
 };
 

@@ -53,6 +53,9 @@ class Tween {
   void kill() const;
   bool alive() const;
 
+  // For the engine: moves every tween on by one frame.
+  static void advance_all();
+
  private:
   template <class C, class Action>
   static std::function<void()> callable(C* owner, Action action) {

@@ -24,6 +24,7 @@ std::vector<Voice> current_voices();
 class AudioSource : public Component {
  public:
   explicit AudioSource(Sound sound = {}, bool looping = false) : clip(sound), loop(looping) {}
+  AudioSource(const AudioSource& other);  // the copy is silent
 
   Sound clip;
   bool loop;
@@ -41,6 +42,7 @@ class AudioSource : public Component {
   bool playing() const;
 
   void on_start() override;
+  void on_enable() override;
   void on_disable() override;
 
   // For the engine: moves every source on by one frame.
@@ -59,7 +61,6 @@ class AudioSource : public Component {
   Playback* clip_playback();
 
   std::vector<Playback> playbacks_;
-  bool listed_ = false;
 };
 
 }  // namespace gloop
