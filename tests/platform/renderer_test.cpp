@@ -1,11 +1,8 @@
 // Real pixels from the game's renderer.
-#include <gmock/gmock.h>
-
-#include "engine/core/world.h"
 #include "engine/draw/clip_area.h"
-#include "engine/engine.h"
 #include "platform/gl/bitmap.h"
 #include "platform/snapshot.h"
+#include "support/stage.h"
 
 namespace gloop {
 namespace {
@@ -28,23 +25,19 @@ class Patch : public Drawable {
   Rect area_;
 };
 
-class RendererTest : public testing::Test {
+class RendererTest : public Stage {
  protected:
-  RendererTest() {
-    catalog::open(GLOOP_BUILD_DIR "/assets");
-    world_.start();
-    camera().background = rgb(kBlack);
-  }
+  RendererTest() { camera().background = rgb(kBlack); }
 
   void draw() {
-    world_.tick();
+    frames(1);
     snapshot_.draw();
     pixels_ = snapshot_.pixels();
-    EXPECT_THAT(world_.take_failures(), testing::IsEmpty());
   }
   std::uint32_t at(Vec2 view) const {
     const Vec2 p = to_pixels({view.x, -view.y});
-    const auto* pixel = &pixels_.at((static_cast<int>(p.y) * Snapshot::kWidth + static_cast<int>(p.x)) * 4);
+    const auto* pixel =
+        &pixels_.at((static_cast<int>(p.y) * Snapshot::kWidth + static_cast<int>(p.x)) * 4);
     return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
   }
   // Around all that is not black.
@@ -64,7 +57,6 @@ class RendererTest : public testing::Test {
                                    {wanted.left, wanted.bottom, wanted.right, wanted.top}));
   }
 
-  World world_{{{"Empty", [] {}}}, 1};
   Snapshot snapshot_;
   std::vector<std::uint8_t> pixels_;
 };
@@ -175,7 +167,8 @@ TEST_F(RendererTest, FadedBackdropLetsThroughWhatItCovered) {
 TEST_F(RendererTest, TextIsAlignedFittedAndSafeWithAnyBytes) {
   auto& label = spawn("label").add<Label>("HHHH\nH", TextStyle{.size = 1, .color = kWhite});
   const float width = text_width("HHHH", 1);
-  for (auto [align, left] : {std::pair(Align::Left, 0.0f), {Align::Centre, -width / 2}, {Align::Right, -width}}) {
+  for (auto [align, left] :
+       {std::pair(Align::Left, 0.0f), {Align::Centre, -width / 2}, {Align::Right, -width}}) {
     label.style.align = align;
     draw();
     expect_lit({left, -0.95f, left + width, 0.95f}, 0.1f);
@@ -199,7 +192,7 @@ TYPED_TEST(EffectTest, MovesWhileOnAndLeavesNoTrace) {
   this->draw();
   const auto plain = this->pixels_;
   auto& effect = disc.add<TypeParam>();
-  for (int i = 0; i < 20; ++i) this->world_.tick();
+  this->frames(20);
   this->draw();
   const auto earlier = this->pixels_;
   this->draw();

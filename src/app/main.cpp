@@ -1,0 +1,71 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "app/scene_list.h"
+#include "engine/core/assets.h"
+#include "engine/core/world.h"
+#include "platform/window/frame_clock.h"
+#include "platform/window/game_window.h"
+
+namespace gloop {
+namespace {
+
+constexpr char kTitle[] = "Gloop Kitchen";
+
+// Beside the executable in a build folder, or in the shared data of an installed game.
+std::string assets_folder() {
+  const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+  const std::filesystem::path home = base ? base.get() : ".";
+  for (const char* place : {"assets", "../share/gloop-kitchen/assets"}) {
+    if (std::filesystem::exists(home / place / "catalog.tsv")) return home / place;
+  }
+  throw std::runtime_error("cannot find the game's assets near " + home.string());
+}
+
+// Writes the game's log to stderr, and a line for each scene once it shows.
+class Console {
+ public:
+  void follow(World& world) {
+    for (const std::string& line : world.take_log()) fmt::print(stderr, "{}\n", line);
+    if (std::exchange(scenes_seen_, world.scenes_loaded()) != world.scenes_loaded()) {
+      fmt::print(stderr, "scene: {}\n", scene_name());
+    }
+  }
+
+ private:
+  int scenes_seen_ = 0;
+};
+
+void play() {
+  catalog::open(assets_folder());
+  World world(scene_list(), std::random_device()());
+  GameWindow window(kTitle, world.input);
+  Console console;
+
+  world.start();
+  FrameClock clock(FrameClock::Clock::now());
+  while (!world.quit_requested && window.poll_events()) {
+    const int frames = clock.take_frames(FrameClock::Clock::now());
+    for (int i = 0; i < frames && !world.quit_requested; ++i) world.tick();
+    window.draw();
+    console.follow(world);
+    std::this_thread::sleep_until(clock.next_frame());
+  }
+}
+
+}  // namespace
+}  // namespace gloop
+
+int main(int /*argc*/, char** /*argv*/) {
+  try {
+    gloop::play();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "{}: {}\n", gloop::kTitle, failure.what());
+    return EXIT_FAILURE;
+  }
+}
