@@ -195,8 +195,9 @@ Tween Tween::id(std::string name) const {
 
 Tween Tween::set_callback(bool at_start, Component* owner, std::function<void()> action) const {
   return with(*this, state_, [&](TweenState& tween) {
-    (at_start ? tween.on_start : tween.on_complete) = {
-        owner != nullptr ? owner->shared_from_this() : nullptr, std::move(action)};
+    TweenState::Callback& callback = at_start ? tween.on_start : tween.on_complete;
+    callback.action = std::move(action);
+    if (owner != nullptr) callback.owner = owner->shared_from_this();
   });
 }
 
