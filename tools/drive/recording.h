@@ -22,6 +22,7 @@ class Recorder {
   void perform(const std::string& command);
 
   void save(const std::filesystem::path& file);
+  std::size_t bytes_held() const { return text_.capacity(); }
   Session& session() { return session_; }
 
  private:

@@ -49,5 +49,7 @@ class Session {
 
 // Where the tools find the baked assets and leave their files.
 std::filesystem::path build_folder();
+// A Session does this by itself.
+void open_baked_assets();
 
 }  // namespace gloop

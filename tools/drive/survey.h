@@ -15,7 +15,7 @@ std::optional<Rect> drawn_area(const Object& object);
 // The same for the object together with all that is below it.
 std::optional<Rect> drawn_area_with_children(const Object& object);
 
-// The part of the view in which a press on the object would do something, were nothing in the way.
+// The rectangle of the object's widgets and colliders, if a press in it would now do something.
 std::optional<Rect> press_area(const Object& object);
 // The widget or collider that a press at the point would land on, or an empty handle.
 Object object_pressed_at(Vec2 point);

@@ -22,7 +22,7 @@ enum class Manner { Careful, Clumsy };
 
 // A short cut to a scene, for trying it alone.
 struct Trial {
-  std::string scene;
+  std::string scene = {};                  // none: stay on the main menu
   std::map<std::string, int> fields = {};  // of GameManager
   std::map<std::string, int> prefs = {};
 };
