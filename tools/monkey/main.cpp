@@ -1,0 +1,95 @@
+// Lets a seeded random player loose on the game.
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "monkey/ordeal.h"
+
+namespace gloop {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: monkey [--seed N] [--seconds N] [SCENE...]   play these scenes, or all\n"
+    "       monkey [--seed N] --memory CHANGES [--draw]  watch memory over many scene changes\n"
+    "       monkey --list                                name the scenes";
+
+struct Options {
+  std::uint64_t seed = 1;
+  float seconds = 60;
+  int scene_changes = 0;
+  bool drawing = false;
+  bool listing = false;
+  std::vector<std::string> scenes;
+};
+
+Options parse(const std::vector<std::string>& words) try {
+  Options options;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word == "--seed") {
+      options.seed = std::stoull(words.at(++i));
+    } else if (word == "--seconds") {
+      options.seconds = std::stof(words.at(++i));
+    } else if (word == "--memory") {
+      options.scene_changes = std::stoi(words.at(++i));
+    } else if (word == "--draw") {
+      options.drawing = true;
+    } else if (word == "--list") {
+      options.listing = true;
+    } else if (word.starts_with("-")) {
+      throw std::invalid_argument(word);
+    } else {
+      options.scenes.push_back(word);
+    }
+  }
+  if (options.scenes.empty()) options.scenes = built_scenes();
+  return options;
+} catch (const std::logic_error&) {
+  throw std::runtime_error(kUsage);
+}
+
+bool scenes_are_sound(const Options& options) {
+  bool sound = true;
+  for (const std::string& scene : options.scenes) {
+    // Told first, so that a crash can be repeated.
+    fmt::print("monkey --seed {} --seconds {} {}\n", options.seed, options.seconds, scene);
+    std::fflush(stdout);
+    for (const std::string& fault : play_at_random(scene, options.seconds, options.seed)) {
+      fmt::print("  FAULT {}: {}\n", scene, fault);
+      sound = false;
+    }
+  }
+  return sound;
+}
+
+bool memory_is_level(const Options& options) {
+  constexpr std::size_t kLeeway = 1 << 20;
+  const auto samples = tour_scenes(options.scene_changes, options.seed, options.drawing);
+  for (const MemorySample& sample : samples) {
+    fmt::print("{:6} scene changes {:8} kB of heap {:6} objects\n", sample.scene_changes,
+               sample.heap_bytes / 1024, sample.objects);
+  }
+  // Caches and pools fill during the first rounds.
+  const bool level = samples.back().heap_bytes <= samples[samples.size() / 3].heap_bytes + kLeeway;
+  fmt::print("memory {}\n", level ? "is level" : "GROWS");
+  return level;
+}
+
+}  // namespace
+}  // namespace gloop
+
+int main(int argc, char** argv) try {
+  using namespace gloop;
+  const Options options = parse({argv + 1, argv + argc});
+  if (options.listing) {
+    fmt::print("{}\n", fmt::join(built_scenes(), "\n"));
+    return 0;
+  }
+  return (options.scene_changes > 0 ? memory_is_level(options) : scenes_are_sound(options)) ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 2;
+}

@@ -1,0 +1,114 @@
+#include "monkey/ordeal.h"
+
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "app/scene_list.h"
+#include "drive/survey.h"
+#include "monkey/monkey.h"
+#include "platform/snapshot.h"
+
+namespace gloop {
+namespace {
+
+constexpr int kFramesBetweenInspections = 10;
+constexpr std::size_t kMostObjects = 5000;
+constexpr int kMostLastingObjects = 8;  // kept across scenes, such as the music
+
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+std::vector<std::string> inspect(const World& world) {
+  std::vector<std::string> faults;
+  for (const Object& object : active_objects()) {
+    if (finite(object.position()) && finite(object.local_rotation()) && finite(object.scale())) {
+      continue;
+    }
+    faults.push_back(fmt::format("the placement of {} is not finite", path_of(object)));
+    break;  // its children would only repeat it
+  }
+  if (world.hierarchy.object_count() > kMostObjects) {
+    faults.push_back(fmt::format("objects pile up: more than {}", kMostObjects));
+  }
+  if (std::ranges::count_if(world.hierarchy.roots(), &Node::persistent) > kMostLastingObjects) {
+    faults.emplace_back("objects that last from scene to scene pile up");
+  }
+  return faults;
+}
+
+std::size_t heap_in_use() {
+  const auto heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+}  // namespace
+
+std::vector<std::string> built_scenes() {
+  std::vector<std::string> names;
+  for (const SceneEntry& scene : scene_list()) {
+    if (scene.build != nullptr) names.push_back(scene.name);
+  }
+  return names;
+}
+
+std::vector<std::string> play_at_random(const std::string& scene, float seconds,
+                                        std::uint64_t seed) {
+  if (std::ranges::count(built_scenes(), scene) == 0) return {"there is no such scene"};
+  Recorder recorder(seed);
+  World& world = recorder.session().world();
+  Monkey monkey(recorder, seed);
+  recorder.frame();
+
+  std::vector<std::string> report;
+  std::set<std::string> known;
+  const auto note = [&](const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults) {
+      if (!known.insert(fault).second) continue;
+      report.push_back(fmt::format("frame {} in {}: {}", world.frame, scene_name(), fault));
+    }
+  };
+  while (static_cast<float>(world.frame) < seconds * kFramesPerSecond) {
+    if (scene_name() != scene) monkey.enter(scene);
+    monkey.play_frame();
+    note(world.take_failures());
+    if (world.frame % kFramesBetweenInspections == 0) note(inspect(world));
+  }
+
+  if (!report.empty()) {
+    const auto file = build_folder() / "trials" / fmt::format("monkey-{}-{}.txt", scene, seed);
+    recorder.save(file);
+    report.push_back("recorded in " + file.string());
+  }
+  return report;
+}
+
+std::vector<MemorySample> tour_scenes(int scene_changes, std::uint64_t seed, bool drawing) {
+  constexpr int kSamples = 10;
+  const std::vector<std::string> scenes = built_scenes();
+  Recorder recorder(seed);
+  Session& session = recorder.session();
+  Monkey monkey(recorder, seed);
+  const auto visit = [&](const std::string& scene, int frames) {
+    monkey.enter(scene);
+    recorder.frame();
+    for (int i = 0; i < frames; ++i) monkey.play_frame();
+    if (drawing) session.screen().draw();
+    session.world().take_failures();
+    session.world().take_log();
+  };
+
+  std::vector<MemorySample> samples;
+  for (int change = 0; change < scene_changes;) {
+    const int goal = scene_changes * static_cast<int>(samples.size() + 1) / kSamples;
+    for (; change < goal; ++change) visit(scenes.at(change % scenes.size()), kFramesPerSecond / 2);
+    visit(scenes.front(), 0);
+    samples.push_back(
+        {change, heap_in_use() - recorder.bytes_held(), session.world().hierarchy.object_count()});
+  }
+  return samples;
+}
+
+}  // namespace gloop

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "drive/recording.h"
+
+namespace gloop {
+
+// The scenes that have a builder, in build order.
+std::vector<std::string> built_scenes();
+
+// Lets a Monkey play a scene for `seconds` of game time, and puts it back whenever it leaves. Gives
+// a line for each different fault: step failures, positions that are not finite, and objects that
+// pile up. If there is any, the last line names a recording that replays the run.
+std::vector<std::string> play_at_random(const std::string& scene, float seconds,
+                                        std::uint64_t seed);
+
+struct MemorySample {
+  int scene_changes = 0;
+  std::size_t heap_bytes = 0;
+  std::size_t objects = 0;
+};
+
+// Lets a Monkey play half a second of one scene after another, and measures on the main menu after
+// each tenth of the way. `drawing` also takes every scene through the renderer.
+std::vector<MemorySample> tour_scenes(int scene_changes, std::uint64_t seed, bool drawing);
+
+}  // namespace gloop
