@@ -20,6 +20,15 @@ struct Presence {
   bool present = true;
 };
 
+// Ends the spell of the entry whose `field` points at `component`, and takes it off the list.
+template <class Entry, class Field, class Owner>
+void retire(std::vector<std::shared_ptr<Entry>>& entries, Field field, const Owner& component) {
+  std::erase_if(entries, [&](const std::shared_ptr<Entry>& entry) {
+    if ((*entry).*field == &component) entry->present = false;
+    return !entry->present;
+  });
+}
+
 struct Contact {
   Contact(std::shared_ptr<Presence> one, std::shared_ptr<Presence> other, Vec3 where = {});
 

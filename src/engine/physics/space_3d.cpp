@@ -30,16 +30,6 @@ bool can_trigger(const Solid& a, const Solid& b) {
   return (a.trigger || b.trigger) && a.mover != b.mover && !a.on_canvas && !b.on_canvas;
 }
 
-template <class Entry, class Owner>
-void retire(std::vector<std::shared_ptr<Entry>>& entries, Owner* Entry::*field,
-            const Owner& owner) {
-  const auto found =
-      std::ranges::find_if(entries, [&](const auto& entry) { return (*entry).*field == &owner; });
-  if (found == entries.end()) return;
-  (*found)->present = false;
-  entries.erase(found);
-}
-
 }  // namespace
 
 Space3D& Space3D::get() { return run_state<Space3D>(); }
