@@ -4,6 +4,8 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/particles.h"
 #include "engine/motion/clip.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/pointer_router.h"
 #include "engine/sound/audio_source.h"
 
 namespace gloop {
@@ -41,6 +43,7 @@ void World::tick() {
   AudioSource::advance_all();
 
   run_physics();
+  run_state<PointerRouter>().route();
   hierarchy.run_frame_callbacks();
   scheduler.advance();
   Tween::advance_all();
@@ -58,6 +61,7 @@ void World::run_physics() {
   for (physics_debt_ += kFrameTicks * time_scale; physics_debt_ >= kStepTicks;
        physics_debt_ -= kStepTicks) {
     hierarchy.run_step_callbacks();
+    step_physics();
     input.note_physics_step();
   }
 }

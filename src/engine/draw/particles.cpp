@@ -2,6 +2,7 @@
 
 #include "engine/core/roster.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 
 namespace gloop {
 namespace {
@@ -80,7 +81,20 @@ void Particles::advance(float time) {
   emitting_ = style.loop || elapsed_ < style.duration;
 }
 
-void Particles::report_contacts() {}
+void Particles::report_contacts() {
+  // The handlers run afterwards, since they may play or clear this very system.
+  std::vector<Object> touched;
+  for (Particle& particle : particles_) {
+    if (particle.touched) continue;
+    if (const Object other = collider_at(particle.position, object())) {
+      particle.touched = true;
+      touched.push_back(other);
+    }
+  }
+  for (const Object& other : touched) {
+    World::current().notify(object(), [&](Component& told) { told.on_particle_contact(other); });
+  }
+}
 
 void Particles::advance_all() {
   const float time = frame_time();
