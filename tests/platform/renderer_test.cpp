@@ -105,8 +105,8 @@ TEST_F(RendererTest, MaskActsWhereItsAlphaIsAboveTheCutoff) {
     draw();
     const auto above = std::ranges::count_if(
         source, [&](std::uint32_t pixel) { return (pixel >> 24) / 255.0f > mask.cutoff; });
-    int shown = 0;
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) shown += pixels_[i] > 0;
+    float shown = 0;
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) shown += pixels_[i] / 255.0f;
     EXPECT_NEAR(shown, above, above * 0.05) << share;
   }
 }
@@ -128,6 +128,13 @@ TEST_F(RendererTest, MasksKeepToTheirOrdersAndFollowEveryChange) {
   draw();
   EXPECT_EQ(column(-2), revealed);
   EXPECT_EQ(column(0), revealed);
+
+  const auto before = pixels_;
+  const Object overlapping = low.copy_at({-1.7f, 0.2f});
+  draw();
+  overlapping.destroy();
+  draw();
+  EXPECT_TRUE(pixels_ == before) << "a mask that goes leaves its neighbours whole";
 
   added.destroy();
   high.set_position({3.5f, 0});

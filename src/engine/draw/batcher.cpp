@@ -101,7 +101,7 @@ void Batcher::triangles(Sprite picture, std::span<const Vertex> vertices,
   Batch& batch = batch_for(picture);
   const bool is_quad = vertices.size() == 4 && indices.size() == 6;
   batch.tinted |= tinted;
-  batch.translucent |= translucent || material_.masking != Masking::Everywhere || material_.fire;
+  batch.translucent |= translucent || material_.masking != Masking::Everywhere;
   batch.covers_view |= is_quad && !bends_ && material_.clip == kView && is_backdrop(added);
   if (picture) {
     batch.magnification =

@@ -140,19 +140,22 @@ class Survey {
 
   static Rect in_view(const std::array<ClipPoint, 4>& corners) {
     Rect bounds = Rect::around(corners[0].in_view(), {});
-    for (const ClipPoint& corner : corners) bounds = bounds.including(corner.in_view());
+    for (const ClipPoint& corner : corners) {
+      if (corner.w <= 0) return kView;
+      bounds = bounds.including(corner.in_view());
+    }
     return bounds;
   }
 
   void add_mask(const SpriteMask& source, Node& node, const Projection& project) {
     if (!source.picture) return;
-    const Mask mask{
-        {source.picture, source.cutoff, corners(source.picture.bounds(), node, project)},
-        source.first_order,
-        source.last_order};
+    const auto outline = corners(source.picture.bounds(), node, project);
+    const Mask mask{{source.picture, source.cutoff, outline, in_view(outline)},
+                    source.first_order,
+                    source.last_order};
     // A finger that paints with masks leaves the same one over and over while it rests.
     if (!masks_.empty() && masks_.back() == mask) return;
-    if (!in_view(mask.stamp.corners).intersect(kView).empty()) masks_.push_back(mask);
+    if (!mask.stamp.bounds.intersect(kView).empty()) masks_.push_back(mask);
   }
 
   // The index of the layer of the masks that act on `order`, or -1 if none does.

@@ -43,6 +43,7 @@ struct MaskStamp {
   Sprite picture;
   float cutoff = 0;
   std::array<ClipPoint, 4> corners;  // top left, top right, bottom left, bottom right
+  Rect bounds;                       // around the corners, in view units
 
   bool operator==(const MaskStamp&) const = default;
 };

@@ -1,8 +1,23 @@
 #include "platform/gl/masks.h"
 
 #include "platform/gl/shaders.h"
+#include "platform/gl/viewport.h"
 
 namespace gloop::gl {
+namespace {
+
+// The part of the view that holds all the stamps.
+Rect around(std::span<const MaskStamp> stamps) {
+  Rect all = stamps.front().bounds;
+  for (const MaskStamp& stamp : stamps) {
+    const Rect& bounds = stamp.bounds;
+    all = all.including({bounds.left, bounds.bottom}).including({bounds.right, bounds.top});
+  }
+  constexpr Vec2 kMargin{0.1f, 0.1f};  // for pixels whose middle lies just on the edge
+  return Rect::around(all.centre(), all.size() + kMargin).intersect(kView);
+}
+
+}  // namespace
 
 void Masks::update(const std::vector<MaskLayer>& layers, int width, int height,
                    const Pictures& pictures) {
@@ -12,27 +27,46 @@ void Masks::update(const std::vector<MaskLayer>& layers, int width, int height,
 
   for (std::size_t i = 0; i < layers.size(); ++i) {
     if (i == sheets_.size()) sheets_.push_back({RenderTarget(make_grey_texture(width, height))});
-    const MaskLayer& wanted = layers[i];
-    MaskLayer& stamped = sheets_[i].stamped;
-    if (std::ranges::mismatch(stamped, wanted).in1 != stamped.end()) stamped.clear();
-    if (stamped.size() == wanted.size()) continue;
-
-    glBindFramebuffer(GL_FRAMEBUFFER, sheets_[i].target.framebuffer());
-    glViewport(0, 0, width, height);
-    if (stamped.empty()) {
-      glClearColor(0, 0, 0, 0);
-      glClear(GL_COLOR_BUFFER_BIT);
-    }
-    const auto added = std::span(wanted).subspan(stamped.size());
-    stamp(added, pictures);
-    stamped.insert(stamped.end(), added.begin(), added.end());
+    redraw_changes(sheets_[i], layers[i], pictures);
   }
+}
+
+void Masks::redraw_changes(Sheet& sheet, const MaskLayer& wanted, const Pictures& pictures) {
+  // Leave out what the two lists share at their fronts and at their backs.
+  std::span<const MaskStamp> gone = sheet.stamped, added = wanted;
+  const std::size_t front = std::ranges::mismatch(gone, added).in1 - gone.begin();
+  gone = gone.subspan(front);
+  added = added.subspan(front);
+  while (!gone.empty() && !added.empty() && gone.back() == added.back()) {
+    gone = gone.first(gone.size() - 1);
+    added = added.first(added.size() - 1);
+  }
+  if (gone.empty() && added.empty()) return;
+
+  const Viewport viewport{sheet.target.framebuffer(), 0, 0, width_, height_};
+  viewport.bind();
+  if (sheet.stamped.empty() || !gone.empty()) {
+    const Rect wiped = sheet.stamped.empty() ? kView : around(gone);
+    viewport.scissor(wiped);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    MaskLayer harmed;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+      const bool is_added = i >= front && i < front + added.size();
+      if (!is_added && !wanted[i].bounds.intersect(wiped).empty()) harmed.push_back(wanted[i]);
+    }
+    stamp(harmed, pictures);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  stamp(added, pictures);
+  sheet.stamped = wanted;
 }
 
 void Masks::stamp(std::span<const MaskStamp> stamps, const Pictures& pictures) {
   constexpr Vec2 kCornerUv[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
   constexpr int kIndicesPerStamp = 6;
 
+  if (stamps.empty()) return;
   std::vector<DrawVertex> vertices;
   std::vector<std::uint32_t> indices;
   for (const MaskStamp& stamp : stamps) {

@@ -11,7 +11,7 @@
 namespace gloop::gl {
 
 // Each layer of sprite masks as a grey picture of the view. The pictures are kept from frame to
-// frame and only new stamps are added, so a child can paint with thousands of masks at no cost.
+// frame and only what changed is drawn again, so a child can paint with thousands of masks.
 class Masks {
  public:
   // The pictures of the stamps must be loaded. Leaves another framebuffer and viewport set.
@@ -26,6 +26,7 @@ class Masks {
     RenderTarget target;
     MaskLayer stamped;
   };
+  void redraw_changes(Sheet& sheet, const MaskLayer& wanted, const Pictures& pictures);
   void stamp(std::span<const MaskStamp> stamps, const Pictures& pictures);
 
   std::vector<Sheet> sheets_;

@@ -11,17 +11,6 @@ struct ShownScene {
   int count = -1;
 };
 
-void scissor(Rect clip, const Viewport& viewport) {
-  const auto pixel = [](float share, int size) {
-    return static_cast<int>(std::lround(share * size));
-  };
-  const auto column = [&](float x) { return pixel(x / kView.width() + 0.5f, viewport.width); };
-  const auto row = [&](float y) { return pixel(y / kView.height() + 0.5f, viewport.height); };
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(viewport.left + column(clip.left), viewport.bottom + row(clip.bottom),
-            column(clip.right) - column(clip.left), row(clip.top) - row(clip.bottom));
-}
-
 }  // namespace
 
 void Renderer::draw(const Viewport& viewport) {
@@ -29,15 +18,14 @@ void Renderer::draw(const Viewport& viewport) {
   load_pictures(viewport.density());
   masks_.update(list_.mask_layers, viewport.width, viewport.height, pictures_);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, viewport.framebuffer);
-  glViewport(viewport.left, viewport.bottom, viewport.width, viewport.height);
+  viewport.bind();
   // Nothing under the last opaque backdrop can be seen, not even the camera's background.
   const auto backdrop = std::find_if(list_.batches.rbegin(), list_.batches.rend(),
                                      [&](const Batch& b) { return b.covers_view && opaque(b); });
   if (backdrop != list_.batches.rend()) {
     draw_batches({std::prev(backdrop.base()), list_.batches.end()}, viewport);
   } else {
-    scissor(kView, viewport);
+    viewport.scissor(kView);
     glClearColor(list_.background.r, list_.background.g, list_.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     draw_batches(list_.batches, viewport);
@@ -80,7 +68,7 @@ void Renderer::draw_batches(std::span<const Batch> batches, const Viewport& view
   for (const Batch& batch : batches) {
     const Material& material = batch.material;
     opaque(batch) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-    material.clip == kView ? glDisable(GL_SCISSOR_TEST) : scissor(material.clip, viewport);
+    material.clip == kView ? glDisable(GL_SCISSOR_TEST) : viewport.scissor(material.clip);
     use_program(batch, viewport);
     glBindTexture(GL_TEXTURE_2D,
                   pictures_.texture({material.picture, batch.magnification * viewport.density()}));

@@ -7,16 +7,9 @@
 #include "platform/gl/masks.h"
 #include "platform/gl/pictures.h"
 #include "platform/gl/program.h"
+#include "platform/gl/viewport.h"
 
 namespace gloop::gl {
-
-// The pixels of a framebuffer that show the view, counted from its lower left corner.
-struct Viewport {
-  GLuint framebuffer = 0;
-  int left = 0, bottom = 0, width = 1, height = 1;
-
-  float density() const { return width / kView.width(); }  // pixels to a view unit
-};
 
 // Draws the current World. An OpenGL ES 3.0 context must be current for as long as it lives.
 class Renderer {

@@ -42,14 +42,23 @@ vec4 shine(vec4 color) {
   return mix(color, color.aaaa, 0.7 * broad + 0.5 * thin);
 }
 
-// Tongues of heat climb the picture: they glow yellow, and between them the tips burn away.
+// Pointed tongues in a row, each swaying and leaping at its own pace: above 0 inside them.
+float tongues(float count, float height, float speed) {
+  float x = spot.x * count + 0.5 * spot.y * sin(spot.y * 9.0 - time * speed + spot.x * 5.0);
+  float leap = 0.8 + 0.2 * sin(time * speed * 0.8 + floor(x) * 2.4);
+  float peak = 1.0 - abs(2.0 * fract(x) - 1.0);
+  return height * (0.45 + 0.55 * peak * leap) - spot.y;
+}
+
+// Red, orange and yellow flames, one before the other, through which the picture still shows.
 vec4 fire(vec4 color) {
-  float curl = sin(spot.y * 7.0 - time * 6.0);
-  float tongues = sin(spot.x * 17.0 + curl * 1.3) * sin(spot.y * 6.0 - time * 8.0 + spot.x * 5.0);
-  float heat = 0.5 + 0.5 * tongues;
-  vec4 glow = vec4(1.0, 0.93, 0.5, 1.0) * color.a;
-  color = mix(color, glow, 0.55 * heat * heat);
-  return color * (1.0 - 0.6 * smoothstep(0.55, 1.0, spot.y) * (1.0 - heat));
+  float shade = min(0.4 * color.a + dot(color.rgb, vec3(0.33)), color.a);  // keeps its outline
+  vec3 lit = mix(color.rgb, vec3(1.0, 0.3, 0.1) * shade, 0.3);
+  float outer = smoothstep(0.0, 0.06, tongues(5.0, 1.05, 7.0));
+  float inner = smoothstep(0.0, 0.08, tongues(7.0, 0.65, 9.0));
+  lit = mix(lit, vec3(1.0, 0.5, 0.05) * shade, 0.65 * outer);
+  lit = mix(lit, vec3(1.0, 0.9, 0.3) * shade, 0.55 * inner);
+  return vec4(lit, color.a);
 }
 
 void main() {
@@ -70,17 +79,20 @@ void main() {
 }
 )glsl";
 
-// Gives 1 where the picture's alpha is above the cutoff, with an edge one pixel soft.
+// Gives 1 where the picture's alpha is above the cutoff, judged at four points of each pixel so
+// that the edge is smooth.
 inline constexpr char kMaskFragmentShader[] = R"glsl(
 uniform sampler2D picture;
 in vec2 uv;
 in vec2 spot;  // x is the cutoff
 out vec4 result;
 
+float above(vec2 point) { return texture(picture, point).a > spot.x ? 0.25 : 0.0; }
+
 void main() {
-  float alpha = texture(picture, uv).a;
-  float edge = max(min(fwidth(alpha), 1.0 - spot.x), 0.002);
-  result = vec4(clamp((alpha - spot.x) / edge, 0.0, 1.0));
+  vec2 a = 0.375 * dFdx(uv) + 0.125 * dFdy(uv);
+  vec2 b = 0.375 * dFdy(uv) - 0.125 * dFdx(uv);
+  result = vec4(above(uv + a) + above(uv - a) + above(uv + b) + above(uv - b));
 }
 )glsl";
 
