@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -9,14 +10,15 @@
 namespace gloop::gl {
 namespace {
 
-void premultiply(std::span<std::uint32_t> pixels) {
-  for (std::uint32_t& pixel : pixels) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 255) continue;
-    const auto channel = [&](int shift) {
-      return ((pixel >> shift & 255) * alpha + 127) / 255 << shift;
+// From straight RGBA to premultiplied BGRA. In place, because fresh memory costs more time than the
+// arithmetic does.
+void premultiply_and_swap(std::span<std::array<std::uint8_t, 4>> pixels) {
+  for (auto& pixel : pixels) {
+    const auto [red, green, blue, alpha] = pixel;
+    const auto times_alpha = [by = alpha](unsigned value) {
+      return static_cast<std::uint8_t>((value * by + 127) / 255);
     };
-    pixel = alpha == 0 ? 0 : alpha << 24 | channel(16) | channel(8) | channel(0);
+    pixel = {times_alpha(blue), times_alpha(green), times_alpha(red), alpha};
   }
 }
 
@@ -28,21 +30,20 @@ Bitmap::Bitmap(SDL_Surface* surface, bool opaque)
 }
 
 Bitmap Bitmap::load(const std::string& path) {
-  const Bitmap file(IMG_Load(path.c_str()), false);
-  SDL_Surface* source = file.surface_.get();
+  Bitmap file(IMG_Load(path.c_str()), false);
+  SDL_Surface* surface = file.surface_.get();
   // The bake tool gives an alpha channel only to the pictures that need one.
-  const bool opaque = source->format->BytesPerPixel == 3;
-  Bitmap bitmap(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0), opaque);
-  if (!opaque) {
-    premultiply({static_cast<std::uint32_t*>(bitmap.surface_->pixels),
-                 static_cast<std::size_t>(source->w) * source->h});
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    return {SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0), true};
   }
-  return bitmap;
+  premultiply_and_swap({static_cast<std::array<std::uint8_t, 4>*>(surface->pixels),
+                        static_cast<std::size_t>(surface->w) * surface->h});
+  return file;
 }
 
 Bitmap Bitmap::halved() const {
   Bitmap half(SDL_CreateRGBSurfaceWithFormat(0, (width() + 1) / 2, (height() + 1) / 2, 32,
-                                             SDL_PIXELFORMAT_ARGB8888),
+                                             surface_->format->format),
               opaque_);
   SDL_SoftStretchLinear(surface_.get(), nullptr, half.surface_.get(), nullptr);
   return half;
