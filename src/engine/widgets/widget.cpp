@@ -6,8 +6,7 @@
 #include "engine/core/prop.h"
 #include "engine/core/world.h"
 #include "engine/draw/camera.h"
-#include "engine/draw/clip_area.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/picking.h"
 
 namespace gloop {
 namespace {
@@ -44,11 +43,8 @@ std::vector<Widget*> running_widgets() {
 }
 
 bool has_touchable_over(const Widget& widget, Vec2 view) {
-  const Object hit = object_under(view);
-  if (!hit || layer_of(hit) <= layer_of(widget)) return false;
-  return std::ranges::any_of(hit.components(), [](const Component* component) {
-    return component->running() && component->takes_presses();
-  });
+  const Object hit = press_target(view);
+  return hit && is_pressable(hit) && layer_of(hit) > layer_of(widget);
 }
 
 }  // namespace
@@ -166,11 +162,7 @@ Rect Widget::local_area() const {
 std::optional<Rect> Widget::reach() const {
   if (!running() || !interactable) return std::nullopt;
   if (!object().on_canvas() && try_camera() == nullptr) return std::nullopt;
-  Rect reach = view_bounds(object(), local_area()).intersect(kView);
-  for (Object at = object().parent(); at; at = at.parent()) {
-    const auto* clip = at.try_get<ClipArea>();
-    if (clip != nullptr && clip->running()) reach = reach.intersect(view_bounds(at, clip->area));
-  }
+  const Rect reach = view_bounds(object(), local_area()).intersect(unclipped_view(object()));
   if (reach.empty()) return std::nullopt;
   return reach;
 }

@@ -41,6 +41,15 @@ Bitmap Bitmap::load(const std::string& path) {
   return file;
 }
 
+Bitmap Bitmap::from(const Pixels& pixels) {
+  Bitmap bitmap(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_ARGB8888), false);
+  void* converted = bitmap.surface_->pixels;
+  SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), 4 * pixels.width,
+                    SDL_PIXELFORMAT_ARGB8888, converted, bitmap.surface_->pitch);
+  premultiply({static_cast<std::uint32_t*>(converted), pixels.rgba.size() / 4});
+  return bitmap;
+}
+
 Bitmap Bitmap::halved() const {
   Bitmap half(SDL_CreateRGBSurfaceWithFormat(0, (width() + 1) / 2, (height() + 1) / 2, 32,
                                              surface_->format->format),

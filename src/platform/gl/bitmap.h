@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/pixels.h"
+
 namespace gloop::gl {
 
 // Pixels in memory, premultiplied and in the order that make_color_texture() takes. It needs no GL,
@@ -13,6 +15,7 @@ class Bitmap {
  public:
   // Throws std::runtime_error if the file is not a readable PNG.
   static Bitmap load(const std::string& path);
+  static Bitmap from(const Pixels& pixels);
   Bitmap halved() const;
 
   int width() const { return surface_->w; }
