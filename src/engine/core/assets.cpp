@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/failure.h"
+#include "engine/core/pixels.h"
 
 namespace gloop {
 namespace {
@@ -60,6 +61,7 @@ struct Catalog {
   Shelf<Sprite, Rect> pictures{"picture"};
   Shelf<Sound, float> sounds{"sound"};
   std::unordered_map<char32_t, Glyph> glyphs;
+  std::map<int, std::shared_ptr<const Pixels>> defined;  // by the picture's id
 };
 
 Catalog& the_catalog() {
@@ -105,6 +107,11 @@ Sprite::Sprite(std::string_view name) : id_(the_catalog().pictures.look_up(name)
 const std::string& Sprite::name() const { return the_catalog().pictures.at(id_).name; }
 Rect Sprite::bounds() const { return the_catalog().pictures.at(id_).facts; }
 
+std::shared_ptr<const Pixels> Sprite::pixels() const {
+  const auto found = the_catalog().defined.find(id_);
+  return found == the_catalog().defined.end() ? nullptr : found->second;
+}
+
 Sound::Sound(std::string_view name) : id_(the_catalog().sounds.look_up(name)) {}
 const std::string& Sound::name() const { return the_catalog().sounds.at(id_).name; }
 float Sound::length() const { return the_catalog().sounds.at(id_).facts; }
@@ -138,6 +145,13 @@ const Glyph& glyph(char32_t character) {
   auto& glyphs = the_catalog().glyphs;
   const auto found = glyphs.find(character);
   return found != glyphs.end() ? found->second : glyphs[U'\uFFFD'];
+}
+
+Sprite define_picture(const std::string& name, Pixels pixels, Rect bounds) {
+  the_catalog().pictures.put(name, bounds);
+  const Sprite picture(name);
+  the_catalog().defined[picture.id()] = std::make_shared<Pixels>(std::move(pixels));
+  return picture;
 }
 
 std::vector<Sprite> take_named_sprites() { return the_catalog().pictures.take_named(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/core/geometry.h"
 
 namespace gloop {
+
+struct Pixels;
 
 // A baked picture. Naming one that does not exist is a step failure.
 class Sprite {
@@ -19,6 +22,8 @@ class Sprite {
   int id() const { return id_; }  // dense, from 0; -1 for no picture
   const std::string& name() const;
   Rect bounds() const;  // around the pivot, in world units
+  // Set only for a picture from catalog::define_picture(), which has no file.
+  std::shared_ptr<const Pixels> pixels() const;
 
  private:
   int id_ = -1;
@@ -74,6 +79,9 @@ void open(const std::string& folder);
 const std::string& folder();
 // A character that the font lacks gives its replacement box.
 const Glyph& glyph(char32_t character);
+
+// A picture made at run time. Defining a name again replaces its picture wherever it shows.
+Sprite define_picture(const std::string& name, Pixels pixels, Rect bounds);
 
 // What has been named since the last call, so that a scene's assets can be loaded before it shows.
 std::vector<Sprite> take_named_sprites();

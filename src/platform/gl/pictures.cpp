@@ -24,9 +24,22 @@ constexpr float kMostShrink = 1.9f;   // from 2 on a linear filter skips pixels
 constexpr float kLargestToRefine = 20;
 constexpr std::size_t kDecoders = 6;
 
-std::vector<Bitmap> decode(const std::string& path, float density) {
+// The finest size of a picture, at about `density` pixels to a unit.
+Bitmap finest(Sprite picture, float density) {
+  const auto pixels = picture.pixels();
+  if (!pixels) {
+    return Bitmap::load(catalog::folder() + "/" + picture.name() +
+                        (density == kFine ? ".png" : "@1x.png"));
+  }
+  const float widest = std::max(1.0f, picture.bounds().width() * density * kMostShrink);
+  Bitmap bitmap = Bitmap::from(*pixels);
+  while (static_cast<float>(bitmap.width()) > widest) bitmap = bitmap.halved();
+  return bitmap;
+}
+
+std::vector<Bitmap> decode(Sprite picture, float density) {
   std::vector<Bitmap> sizes;
-  sizes.push_back(Bitmap::load(path));
+  sizes.push_back(finest(picture, density));
   for (; density > kSmallest; density /= 2) sizes.push_back(sizes.back().halved());
   return sizes;
 }
@@ -58,7 +71,8 @@ void Pictures::load(std::span<const Use> uses) {
   for (const Use& use : uses) {
     Entry& entry = entries_[use.picture.id()];
     const float density = file_density(use);
-    if (entry.density >= density) continue;
+    if (entry.density >= density && entry.source == use.picture.pixels()) continue;
+    entry.source = use.picture.pixels();
     entry.density = density;
     entry.lasting = is_font(use.picture);
     missing.emplace(use.picture.id(), use.picture);
@@ -85,9 +99,7 @@ void Pictures::load(std::span<const Use> uses) {
   for (const auto& [id, picture] : missing) {
     if (decoding.size() == kDecoders) upload_oldest();
     const float density = entries_[id].density;
-    const std::string path =
-        catalog::folder() + "/" + picture.name() + (density == kFine ? ".png" : "@1x.png");
-    decoding.emplace_back(picture, std::async(std::launch::async, decode, path, density));
+    decoding.emplace_back(picture, std::async(std::launch::async, decode, picture, density));
   }
   while (!decoding.empty()) upload_oldest();
 }

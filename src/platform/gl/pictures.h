@@ -34,8 +34,9 @@ class Pictures {
 
  private:
   struct Entry {
-    float density = 0;           // of the finest size
-    std::vector<Texture> sizes;  // each half as wide as the one before
+    float density = 0;                     // of the finest size
+    std::vector<Texture> sizes;            // each half as wide as the one before
+    std::shared_ptr<const Pixels> source;  // of a picture made at run time
     bool opaque = false;
     bool lasting = false;  // the font: most scenes use it, and it is slow to load
   };
