@@ -8,6 +8,8 @@
 #include "app/scene_list.h"
 #include "engine/core/assets.h"
 #include "engine/core/world.h"
+#include "platform/audio/mixer.h"
+#include "platform/services/desktop_services.h"
 #include "platform/window/frame_clock.h"
 #include "platform/window/game_window.h"
 
@@ -44,6 +46,8 @@ void play() {
   catalog::open(assets_folder());
   World world(scene_list(), std::random_device()());
   GameWindow window(kTitle, world.input);
+  DesktopServices services;
+  Mixer mixer;
   Console console;
 
   world.start();
@@ -51,10 +55,14 @@ void play() {
   while (!world.quit_requested && window.poll_events()) {
     const int frames = clock.take_frames(FrameClock::Clock::now());
     for (int i = 0; i < frames && !world.quit_requested; ++i) world.tick();
+    mixer.update();
+    services.poll();
     window.draw();
     console.follow(world);
     std::this_thread::sleep_until(clock.next_frame());
   }
+  services.flush();
+  console.follow(world);
 }
 
 }  // namespace

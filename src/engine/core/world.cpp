@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/pointer_router.h"
 #include "engine/sound/audio_source.h"
+#include "engine/widgets/widget.h"
 
 namespace gloop {
 namespace {
@@ -43,6 +44,7 @@ void World::tick() {
   AudioSource::advance_all();
 
   run_physics();
+  Widget::dispatch_touches();
   run_state<PointerRouter>().route();
   hierarchy.run_frame_callbacks();
   scheduler.advance();

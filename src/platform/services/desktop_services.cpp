@@ -28,7 +28,7 @@ DesktopServices::DesktopServices() {
   }
 }
 
-DesktopServices::~DesktopServices() {
+void DesktopServices::flush() {
   if (file_) file_->flush(preferences());
 }
 

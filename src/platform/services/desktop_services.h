@@ -15,10 +15,12 @@ class DesktopServices {
   DesktopServices();
   DesktopServices(const DesktopServices&) = delete;
   DesktopServices& operator=(const DesktopServices&) = delete;
-  ~DesktopServices();
+  ~DesktopServices() { flush(); }
 
   // Once a frame.
   void poll();
+  // Saves the preferences now.
+  void flush();
 
  private:
   std::optional<PreferencesFile> file_;  // empty if the user has no data folder
