@@ -10,6 +10,15 @@ namespace {
   throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
+// Where there can be no Wayland, trying it would only make its library print an error of its own.
+void skip_absent_wayland() {
+#ifdef __LINUX__
+  if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
+  }
+#endif
+}
+
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
@@ -17,6 +26,8 @@ GlWindow::Video::Video(Kind kind) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL would turn Ctrl-C into an event, which nobody reads here.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    skip_absent_wayland();
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no usable display");
 
