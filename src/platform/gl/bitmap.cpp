@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -12,7 +13,9 @@ namespace {
 
 // From straight RGBA to premultiplied BGRA. In place, because fresh memory costs more time than the
 // arithmetic does.
-void premultiply_and_swap(std::span<std::array<std::uint8_t, 4>> pixels) {
+void premultiply_and_swap(SDL_Surface* surface) {
+  const std::span pixels(static_cast<std::array<std::uint8_t, 4>*>(surface->pixels),
+                         surface->w * surface->h);
   for (auto& pixel : pixels) {
     const auto [red, green, blue, alpha] = pixel;
     const auto times_alpha = [by = alpha](unsigned value) {
@@ -36,17 +39,18 @@ Bitmap Bitmap::load(const std::string& path) {
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     return {SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0), true};
   }
-  premultiply_and_swap({static_cast<std::array<std::uint8_t, 4>*>(surface->pixels),
-                        static_cast<std::size_t>(surface->w) * surface->h});
+  premultiply_and_swap(surface);
   return file;
 }
 
 Bitmap Bitmap::from(const Pixels& pixels) {
-  Bitmap bitmap(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_ARGB8888), false);
-  void* converted = bitmap.surface_->pixels;
-  SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), 4 * pixels.width,
-                    SDL_PIXELFORMAT_ARGB8888, converted, bitmap.surface_->pitch);
-  premultiply({static_cast<std::uint32_t*>(converted), pixels.rgba.size() / 4});
+  Bitmap bitmap(
+      SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_RGBA32),
+      false);
+  SDL_Surface* surface = bitmap.surface_.get();
+  std::copy_n(pixels.rgba.begin(), surface->pitch * surface->h,
+              static_cast<std::uint8_t*>(surface->pixels));
+  premultiply_and_swap(surface);
   return bitmap;
 }
 
