@@ -18,7 +18,8 @@ constexpr float kClick = 0.012f;
 std::shared_ptr<const Samples> tone(int periods, float level = 0.5f) {
   Samples samples;
   for (int i = 0; i < periods * kPeriod; ++i) {
-    samples.push_back(static_cast<std::int16_t>(32767 * level * std::sin(2 * kPi * static_cast<float>(i) / kPeriod)));
+    samples.push_back(static_cast<std::int16_t>(
+        32767 * level * std::sin(2 * kPi * static_cast<float>(i) / kPeriod)));
   }
   return std::make_shared<Samples>(samples);
 }
@@ -37,7 +38,8 @@ class MixTest : public testing::Test {
   }
   float largest_step() const {
     float largest = 0;
-    for (std::size_t i = 1; i < heard_.size(); ++i) largest = std::max(largest, std::abs(heard_[i] - heard_[i - 1]));
+    for (std::size_t i = 1; i < heard_.size(); ++i)
+      largest = std::max(largest, std::abs(heard_[i] - heard_[i - 1]));
     return largest;
   }
 
@@ -74,7 +76,8 @@ TEST_F(MixTest, ManyLoudSoundsAreTurnedDownInsteadOfClipped) {
   for (std::uint64_t id = 1; id <= 20; ++id) crowd.push_back({id, tone(1, 0.9f), 1, true});
   EXPECT_GT(play(crowd), 0.9f);
   EXPECT_LE(peak(heard_), Mix::kCeiling + 1e-4f);
-  const auto near_ceiling = std::ranges::count_if(heard_, [](float s) { return std::abs(s) > 0.94f; });
+  const auto near_ceiling =
+      std::ranges::count_if(heard_, [](float s) { return std::abs(s) > 0.94f; });
   EXPECT_LT(near_ceiling, std::ssize(heard_) / 5) << "the crests are flattened";
 
   EXPECT_NEAR(play({{21, tone(1), 1, true}}, 2 * kSampleRate), 0.5f, 0.01f);

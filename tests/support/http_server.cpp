@@ -11,14 +11,16 @@
 namespace gloop {
 
 HttpServer::Answer HttpServer::ok(const std::string& body) {
-  return {fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", body.size(), body)};
+  return {fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                      body.size(), body)};
 }
 
 HttpServer::HttpServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   auto* plain = reinterpret_cast<sockaddr*>(&address);
   socklen_t length = sizeof address;
-  if (bind(listener_, plain, length) != 0 || listen(listener_, 8) != 0 || getsockname(listener_, plain, &length) != 0) {
+  if (bind(listener_, plain, length) != 0 || listen(listener_, 8) != 0 ||
+      getsockname(listener_, plain, &length) != 0) {
     throw std::runtime_error("cannot listen on the loopback interface");
   }
   port_ = ntohs(address.sin_port);
