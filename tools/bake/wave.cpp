@@ -12,7 +12,6 @@ constexpr double kCommonLoudness = -19;   // dB of full scale, over the loudest 
 constexpr double kLoudnessWindow = 0.15;  // seconds: about as long as the ear gathers
 constexpr double kHighestPeak = -6;       // dB of full scale
 constexpr double kInaudible = -54;        // dB below the sound's own peak
-constexpr double kOnset = -38;            // likewise; above the hiss before a spoken word
 constexpr double kFadeIn = 0.001;         // seconds
 constexpr double kFadeOut = 0.008;
 
@@ -27,8 +26,8 @@ double loudness_of(const Wave& wave) {
   return std::sqrt(most / static_cast<double>(window));
 }
 
-auto louder_than(double decibels, const Wave& wave) {
-  const float floor = peak_of(wave) * from_decibels(decibels);
+auto audible_in(const Wave& wave) {
+  const float floor = peak_of(wave) * from_decibels(kInaudible);
   return [floor](float sample) { return std::abs(sample) > floor; };
 }
 
@@ -82,12 +81,11 @@ void fade_edges(Wave& wave) {
 }
 
 void trim_start(Wave& wave) {
-  wave.erase(wave.begin(), std::ranges::find_if(wave, louder_than(kOnset, wave)));
+  wave.erase(wave.begin(), std::ranges::find_if(wave, audible_in(wave)));
 }
 
 void trim_end(Wave& wave) {
-  wave.erase(std::find_if(wave.rbegin(), wave.rend(), louder_than(kInaudible, wave)).base(),
-             wave.end());
+  wave.erase(std::find_if(wave.rbegin(), wave.rend(), audible_in(wave)).base(), wave.end());
 }
 
 Wave wrapped(const Wave& wave, size_t length) {
