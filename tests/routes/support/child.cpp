@@ -16,10 +16,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kStepsRemembered = 6;
+constexpr char kFailureLabel[] = "failure";
 
 fs::path recording_path(const char* kind, const std::string& name, Manner manner) {
   const fs::path folder = build_folder() / kind;
   return (manner == Manner::Clumsy ? folder / "clumsy" : folder) / (name + ".txt");
+}
+
+fs::path picture_path(fs::path recording, const std::string& label) {
+  return recording.replace_extension(label + ".png");
 }
 
 std::string running_test_name() {
@@ -44,7 +49,9 @@ const Label* shown_label(const Object& object) {
 }  // namespace
 
 Child::Child(Manner manner, fs::path recording, std::uint64_t seed)
-    : recorder_(seed), recording_(std::move(recording)), manner_(manner) {}
+    : recorder_(seed), recording_(std::move(recording)), manner_(manner) {
+  fs::remove(picture_path(recording_, kFailureLabel));
+}
 
 Child::Child(const std::string& route, std::uint64_t seed, Manner manner)
     : Child(manner, recording_path("routes", route, manner), seed) {
@@ -103,7 +110,7 @@ std::vector<std::string> Child::failures_during(const std::function<void()>& ste
 void Child::give_up(const std::string& why) {
   std::string picture;
   try {
-    picture = photograph("failure");
+    picture = photograph(kFailureLabel);
   } catch (const std::exception& error) {
     picture = fmt::format("none ({})", error.what());
   }
@@ -119,7 +126,7 @@ void Child::give_up(const std::string& why) {
 }
 
 fs::path Child::photograph(const std::string& label) {
-  const fs::path file = fs::path(recording_).replace_extension(label + ".png");
+  const fs::path file = picture_path(recording_, label);
   fs::create_directories(file.parent_path());
   recorder_.session().perform("shot " + file.string());
   return file;
