@@ -43,7 +43,11 @@ void fly_freely(const Mover& mover) {
 
 class Dynamics3D::Mirror {
  public:
-  Mirror() { world_.setForceUpdateAllAabbs(false); }
+  Mirror() {
+    world_.setForceUpdateAllAabbs(false);
+    // Easing a body out of a wall must never add to its speed.
+    world_.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+  }
   ~Mirror() {
     for (Piece& piece : pieces_) take_out(piece);
   }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kMasses = 30;
 constexpr float kDiscShare = 0.11f;  // a disc's radius, as a share of the body's
+constexpr float kCoreShare = 0.45f;  // of the way from the middle to the nearest mass
 constexpr int kJellyGroup = -1;      // discs do not collide with discs
 constexpr float kFriction = 0.35f;
 constexpr float kTopSpeed = 14;
@@ -26,7 +27,12 @@ constexpr float kDentDamping = 9;
 constexpr float kSkinStiffness = 2200;  // between neighbours
 constexpr float kSkinDamping = 14;
 constexpr float kSpinDamping = 1.2f;
-constexpr float kRighting = 5;
+constexpr float kRollDamping = 6;  // while it touches something or is held
+constexpr float kRighting = 7;
+
+// A limit is approached no faster than this many times what is left of it, a second.
+constexpr float kClosingRate = 80;
+constexpr int kLimitPasses = 6;
 
 constexpr float kGripStiffness = 260;
 constexpr float kGripDamping = 20;
@@ -64,6 +70,7 @@ Jelly::~Jelly() {
 
 void Jelly::dissolve() {
   for (b2Body* mass : std::exchange(masses_, {})) world_.DestroyBody(mass);
+  if (core_ != nullptr) world_.DestroyBody(std::exchange(core_, nullptr));
   positions_ = velocities_ = previous_ = shown_ = {};
   grip_.reset();
 }
@@ -107,6 +114,14 @@ void Jelly::form() {
     masses_.push_back(world_.CreateBody(&mass));
     masses_.back()->CreateFixture(&fixture);
   }
+  const Vec2 nearest = std::ranges::min(edge, {}, [&](Vec2 p) { return (p - middle).length(); });
+  disc.m_radius = radius + kCoreShare * (nearest - middle).length();
+  fixture.density = 1 / (kPi * disc.m_radius * disc.m_radius);
+  fixture.friction = 0;
+  mass.position = to_box2d(mean(positions_));
+  core_ = world_.CreateBody(&mass);
+  core_->CreateFixture(&fixture);
+
   velocities_.assign(edge.size(), std::exchange(launch_, {}));
   shown_ = positions_;
 }
@@ -131,7 +146,13 @@ void Jelly::pull(float time) {
   }
   const Vec2 excess = mean(velocities_) - limited(mean(velocities_), kTopSpeed);
   for (Vec2& velocity : velocities_) velocity -= excess;
-  untangle(match);
+  for (int pass = 0; pass < kLimitPasses; ++pass) {
+    keep_closed();
+    keep_order(match.centre);
+  }
+
+  core_->SetTransform(to_box2d(match.centre), 0);
+  core_->SetLinearVelocity(to_box2d(mean(velocities_)));
   for (std::size_t i = 0; i < masses_.size(); ++i) {
     masses_[i]->SetLinearVelocity(to_box2d(velocities_[i]));
   }
@@ -195,7 +216,7 @@ std::vector<Vec2> Jelly::springs(const Match& match) const {
 void Jelly::add_righting(const Match& match, std::vector<Vec2>& accelerations) const {
   const Vec2 axis = match.stretch.turn().x;
   const float lean = std::clamp(std::atan2(axis.y, axis.x), -1.0f, 1.0f);
-  const float damping = kSpinDamping * (grip_ ? 4 : 1);
+  const float damping = grip_ || touching_ ? kRollDamping : kSpinDamping;
   const float twist =
       -damping * spin(match.centre, velocities_) - (body_.rights_itself ? kRighting * lean : 0);
   for (std::size_t i = 0; i < masses_.size(); ++i) {
@@ -213,36 +234,54 @@ void Jelly::add_grip(std::vector<Vec2>& accelerations) const {
   }
 }
 
-// The last defence against folding: seen from the middle, no mass may overtake its neighbour.
-void Jelly::untangle(const Match& match) {
+// The skin stretches only so far, or things would slip in between the discs.
+void Jelly::keep_closed() {
+  constexpr float kLongest = 1.5f;  // times the distance at rest
+  for (std::size_t i = 0; i < masses_.size(); ++i) {
+    const std::size_t j = (i + 1) % masses_.size();
+    const Vec2 side = positions_[j] - positions_[i], along = side.normalized();
+    const float spare = kLongest * (rest_[j] - rest_[i]).length() - side.length();
+    const float excess = along.dot(velocities_[j] - velocities_[i]) - spare * kClosingRate;
+    if (excess <= 0) continue;
+    velocities_[i] += along * (excess / 2);
+    velocities_[j] -= along * (excess / 2);
+  }
+}
+
+// Against folding: seen from the middle, no mass may overtake its neighbour.
+void Jelly::keep_order(Vec2 centre) {
   constexpr float kLeastShare = 0.25f;  // of the area of a slice at rest
-  constexpr float kClosingRate = 80;    // times what is left above that, a second
   const Vec2 drift = mean(velocities_);
-  for (int pass = 0; pass < 3; ++pass) {
-    for (std::size_t i = 0; i < masses_.size(); ++i) {
-      const std::size_t j = (i + 1) % masses_.size();
-      const Vec2 a = positions_[i] - match.centre, b = positions_[j] - match.centre;
-      const float spare = cross(a, b) - kLeastShare * cross(rest_[i], rest_[j]);
-      const float growth = cross(velocities_[i] - drift, b) + cross(a, velocities_[j] - drift);
-      const float lack = -spare * kClosingRate - growth;
-      if (lack <= 0) continue;
-      const float share = lack / (a.dot(a) + b.dot(b));
-      velocities_[i] -= quarter_turn(b) * share;
-      velocities_[j] += quarter_turn(a) * share;
-    }
+  for (std::size_t i = 0; i < masses_.size(); ++i) {
+    const std::size_t j = (i + 1) % masses_.size();
+    const Vec2 a = positions_[i] - centre, b = positions_[j] - centre;
+    const float spare = cross(a, b) - kLeastShare * cross(rest_[i], rest_[j]);
+    const float growth = cross(velocities_[i] - drift, b) + cross(a, velocities_[j] - drift);
+    const float lack = -spare * kClosingRate - growth;
+    if (lack <= 0) continue;
+    const float share = lack / (a.dot(a) + b.dot(b));
+    velocities_[i] -= quarter_turn(b) * share;
+    velocities_[j] += quarter_turn(a) * share;
   }
 }
 
 void Jelly::feel() {
+  if (masses_.empty()) return;
+  const Vec2 before = mean(velocities_);
+  const Vec2 jolt = from_box2d(core_->GetLinearVelocity()) - before;
+  const Vec2 way = jolt.normalized();
   for (std::size_t i = 0; i < masses_.size(); ++i) {
     const Vec2 velocity = from_box2d(masses_[i]->GetLinearVelocity());
-    shove_ += (velocity - velocities_[i]) / static_cast<float>(masses_.size());
-    velocities_[i] = velocity;
+    // A mass that the same obstacle has stopped needs no more of the jolt.
+    const float share = std::clamp(way.dot(before + jolt - velocity), 0.0f, jolt.length());
+    velocities_[i] = velocity + way * share;
     positions_[i] = from_box2d(masses_[i]->GetPosition());
   }
+  shove_ += mean(velocities_) - before;
 }
 
 void Jelly::end_step() {
+  touching_ = shove_.length() > 0.01f;
   quiet_time_ += kPhysicsStep;
   const float speed = -approach_.dot(shove_.normalized());
   if (shove_.length() < kLandingShove || speed < kLandingSpeed) return;

@@ -63,7 +63,8 @@ class Jelly {
   std::vector<Vec2> springs(const Match& match) const;
   void add_grip(std::vector<Vec2>& accelerations) const;
   void add_righting(const Match& match, std::vector<Vec2>& accelerations) const;
-  void untangle(const Match& match);
+  void keep_order(Vec2 centre);
+  void keep_closed();
   float spin(Vec2 centre, std::span<const Vec2> motions) const;
 
   b2World& world_;
@@ -71,13 +72,16 @@ class Jelly {
   RestShape rest_;
   Vec2 scale_;  // from the picture's units to the rest shape's
   std::vector<b2Body*> masses_;
+  // A hard disc kept at the middle. What stops it stops all masses, so nothing can cut through.
+  b2Body* core_ = nullptr;
   std::vector<Vec2> positions_, velocities_, previous_, shown_;
   Vec2 placed_at_;  // the object's position when it was last written here
   Vec2 launch_;     // the velocity with which it will form
   float lag_ = 0;   // seconds from the previous step to what is shown
   std::optional<Grip> grip_;
-  Vec2 approach_;  // the velocity before this step
-  Vec2 shove_;     // what contacts have added to it
+  Vec2 approach_;          // the velocity before this step
+  Vec2 shove_;             // what contacts have added to it
+  bool touching_ = false;  // in the last step
   float quiet_time_ = 0;
   float landing_ = 0;
 };
