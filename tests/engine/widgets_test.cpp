@@ -1,5 +1,6 @@
 #include "engine/widgets/widgets.h"
 
+#include "engine/physics/touch_area.h"
 #include "support/stage.h"
 
 namespace gloop {
@@ -105,6 +106,8 @@ TEST_F(Widgets, WhatIsDrawnOnTopTakesThePress) {
   EXPECT_THAT(clicks, ElementsAre("high", "close"));
   EXPECT_EQ(toy.get<PressCounter>().presses, 0);
   EXPECT_EQ(yes.get<PressCounter>().presses, 1);
+  EXPECT_FALSE(touch_area(toy));
+  EXPECT_TRUE(touch_area(yes));
   EXPECT_FALSE(find("high").get<Button>().touch_area());
   EXPECT_TRUE(find("close").get<Button>().touch_area());
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/flat_shape.h"
 #include "engine/physics/picking.h"
 #include "engine/physics/space_3d.h"
+#include "engine/widgets/widget.h"
 
 namespace gloop {
 namespace {
@@ -46,7 +47,7 @@ std::optional<Vec2> uncovered_point(const Object& object, Rect area) {
   for (const float up : kProbes) {
     for (const float across : kProbes) {
       const Vec2 point{blend(area.left, area.right, across), blend(area.bottom, area.top, up)};
-      if (press_target(point) == object) return point;
+      if (press_target(point) == object && widget_under(point) == nullptr) return point;
     }
   }
   return std::nullopt;

@@ -47,7 +47,13 @@ std::optional<Size> jpeg_size(std::string_view bytes) {
   return std::nullopt;
 }
 
+// SDL keeps an error text for each thread, and frees it only on threads that it has started itself.
+struct ThreadCleanup {
+  ~ThreadCleanup() { SDL_TLSCleanup(); }
+};
+
 Pixels decode(const std::string& bytes, int max_side) {
+  const ThreadCleanup cleanup;
   const std::optional<Size> as_png = png_size(bytes);
   const std::optional<Size> size = as_png ? as_png : jpeg_size(bytes);
   if (!size) throw std::runtime_error("it is not a PNG or JPEG picture");
