@@ -62,7 +62,7 @@ class Particles : public Drawable {
   // For the engine: moves the particles of every system by one frame.
   static void advance_all();
 
- private:
+ protected:
   struct Particle {
     Vec3 position;
     Vec2 velocity;
@@ -71,6 +71,9 @@ class Particles : public Drawable {
     float age, life, size, angle, spin;
     bool touched = false;
   };
+  const std::vector<Particle>& particles() const { return particles_; }  // oldest first
+
+ private:
   void emit(int count);
   void advance(float time);
   void report_contacts();

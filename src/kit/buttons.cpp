@@ -1,0 +1,66 @@
+#include "kit/buttons.h"
+
+#include "kit/hints.h"
+#include "kit/orders.h"
+#include "kit/stage.h"
+#include "shell/navigation.h"
+
+namespace gloop {
+namespace {
+
+Prop home_picture() {
+  return overlay().spawn("home").at({-4.2f, 2.6f, -3}).picture(kKit("home"), order::kButton);
+}
+
+}  // namespace
+
+Prop make_button(const Prop& prop, const Object& target, std::string message, int number) {
+  if (!prop.has<Collider>()) prop.touch_box();
+  return prop.with<TouchButton>(target, std::move(message), number);
+}
+
+Prop next_button(std::string name, const Object& target, std::string message, int number) {
+  const Prop arrow = spawn(std::move(name)).at(kNextWaits).picture(kKit("next"), order::kButton);
+  return make_button(arrow.clip(pulse()), target, std::move(message), number);
+}
+
+Prop hidden_next_button(std::string name, float x, const Object& target, std::string message) {
+  return next_button(std::move(name), target, std::move(message))
+      .at({x, kNextWaits.y, kNextWaits.z})
+      .off<SpriteRenderer, BoxCollider>();
+}
+
+Prop home_button() {
+  const Prop button = home_picture().with<Homebtn>();
+  return make_button(button, button, "Home");
+}
+
+Prop home_button(const Object& target, std::string message, int number) {
+  return make_button(home_picture(), target, std::move(message), number);
+}
+
+Prop end_buttons(const Prop& group, const Object& target, const std::string& message,
+                 EndButtons numbers, Vec2 step) {
+  struct Wanted {
+    const char* name;
+    const char* picture;
+    int number;
+  };
+  if (settings().store_prefix.empty()) numbers.store = 0;
+  std::vector<Wanted> row{{"end home", "home_large", numbers.home},
+                          {"end store", "star", numbers.store},
+                          {"end replay", "replay", numbers.replay}};
+  std::erase_if(row, [](const Wanted& button) { return button.number == 0; });
+
+  Vec2 at = step * (-static_cast<float>(row.size() - 1) / 2);
+  for (const Wanted& button : row) {
+    const Prop prop = group.spawn(button.name).at({at.x, at.y, kNextWaits.z});
+    make_button(prop.picture(kKit(button.picture), order::kButton), target, message, button.number);
+    at += step;
+  }
+  return group;
+}
+
+Object cue(std::function<void()> action) { return spawn("Cue").with<Cue>(std::move(action)); }
+
+}  // namespace gloop

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/engine.h"
+#include "shell/touch_button.h"
+
+namespace gloop {
+
+// Where a next button waits: out of sight, at a height clear of a resting wrist. Buttons lie nearer
+// the camera than the things on the table, so that nothing takes their presses.
+inline constexpr Vec3 kNextWaits{7, -1.6f, -2};
+
+// Makes a prop with a picture a TouchButton that sends `message` to `target`.
+Prop make_button(const Prop& prop, const Object& target, std::string message, int number = 0);
+
+// The green arrow, waiting off the right edge for slide_in().
+Prop next_button(std::string name, const Object& target, std::string message, int number = 0);
+// The same in its place at x, but with its sprite and collider off, waiting for reveal().
+Prop hidden_next_button(std::string name, float x, const Object& target, std::string message);
+
+// At the top left of the view; it leads to the selection hub, or sends a message of the scene's
+// own.
+Prop home_button();
+Prop home_button(const Object& target, std::string message, int number = 0);
+
+// The numbers that a scene's end buttons send; 0 leaves a button out.
+struct EndButtons {
+  int home = 0;
+  int store = 0;  // shown only if there is a store page to open
+  int replay = 0;
+};
+// Puts "end home", "end store" and "end replay" below `group`, one `step` apart around its pivot.
+Prop end_buttons(const Prop& group, const Object& target, const std::string& message,
+                 EndButtons numbers, Vec2 step = {1.6f, 0});
+
+// A handler for what no component offers, such as bringing the next stage in:
+//
+//   next_button("next", cue([=] { bowl.activate(); }), "Go");
+class Cue : public Component {
+ public:
+  explicit Cue(std::function<void()> action, std::string_view message = "Go")
+      : action_(std::move(action)) {
+    handle(message, &Cue::go);
+  }
+
+ private:
+  void go() { action_(); }
+  std::function<void()> action_;
+};
+
+// A new object that does `action` when it is sent "Go".
+Object cue(std::function<void()> action);
+
+}  // namespace gloop

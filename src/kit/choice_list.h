@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace gloop {
+
+// A scrolling shelf of pictures to choose from.
+struct Choices {
+  std::vector<Sprite> pictures;
+  Object target;
+  std::string message;  // sent with the choice's number
+  int first_number = 0;
+  int lanes = 1;  // columns of an upright shelf, rows of a lying one
+};
+
+// Puts the shelf below `panel`, centred on its pivot; it scrolls along its longer side. The scroll
+// view is named `name` and the buttons "Choice" + their number. The last choice stays marked.
+Prop choice_list(const Prop& panel, std::string name, Vec2 size, const Choices& choices);
+
+// A rounded, white-rimmed panel of any size.
+Prop add_panel(const Prop& prop, Vec2 size, int order, Color color = rgb(0xfff1f8));
+
+}  // namespace gloop

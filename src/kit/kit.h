@@ -1,0 +1,13 @@
+#pragma once
+
+// Everything that the function that builds a scene commonly uses.
+
+#include "kit/buttons.h"
+#include "kit/choice_list.h"
+#include "kit/effects.h"
+#include "kit/hints.h"
+#include "kit/orders.h"
+#include "kit/pouring.h"
+#include "kit/slime_looks.h"
+#include "kit/stage.h"
+#include "kit/stirring.h"

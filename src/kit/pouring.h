@@ -1,0 +1,46 @@
+#pragma once
+
+// Items that are poured, their streams, and the vessels that take them.
+
+#include "engine/engine.h"
+#include "kit/orders.h"
+
+namespace gloop {
+
+// What comes out of a spout. Each kind has a look and a sound of its own.
+enum class Flow { Water, Thick, Powder, Foam, Glitter, Bits };
+
+struct Pour {
+  Flow flow = Flow::Water;
+  Color color = kWhite;
+  float lands_at = -0.5f;  // the world y of the surface on which it lands
+  float time = 3;          // seconds
+  // How it leaves the spout: the angle in the world (180 is to the left) and units a second.
+  float direction = 230;
+  float speed = 0.8f;
+  std::vector<Sprite> bits = {};  // for Flow::Bits: what tumbles out
+};
+
+// Gives `spout` the particles and the sound of a pour, for play_stream(). A spout is usually the
+// first child of its item:  add_stream(jug.spawn("stream").at({-0.68f, 0.74f}), {Flow::Water, ...})
+Prop add_stream(const Prop& spout, const Pour& pour, int order = order::kStream);
+
+// Off the right edge, where items wait for their turn.
+inline constexpr Vec3 kOffStage{8, -0.3f};
+
+// A thing to pick up: a picture with a touch box and a drag component, bobbing while it waits.
+Prop bobbing_item(std::string name, Sprite picture, Vec3 at);
+template <class DragClass>
+Prop item(std::string name, Sprite picture, Vec3 at = kOffStage) {
+  return bobbing_item(std::move(name), picture, at).with<DragClass>();
+}
+
+// A vessel without children: `back` is its sprite, and `front` is drawn over what it holds.
+Prop vessel(std::string name, Sprite back, Sprite front);
+// The big mixing bowl in one of the plain palettes. Its pivot is the middle of its opening.
+Prop mixing_bowl(std::string name, std::string_view palette);
+
+// A new child of a vessel, at scale 0 until grow() spreads it. Each lies over the one before.
+Prop add_layer(const Prop& vessel, std::string name, Sprite picture, Vec2 at = {});
+
+}  // namespace gloop

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace gloop {
+
+// The ends of the stirring, kneading and shaking steps. It sits beside a clip player, whose clip
+// calls one of these handlers by name. A handler that reaches into one scene's components is
+// defined in that scene's folder.
+class MixingStop : public Component {
+ public:
+  MixingStop();
+
+  Object HandSlime;  // the frozen slime's first kneading hand
+
+  // The base slime and its flavours.
+  void Stopmixing();
+  void ColorMixingStop();
+  void Halostop();
+
+  // Those that act on their own object only.
+  void StopSign();
+  void RedGli() { object().destroy(); }
+  void StopSlime();
+
+  // The slime activities.
+
+  // Glitter.
+  void GliSpoon();
+
+  // Floral and magnetic.
+  void StopFloral();
+  void StopMagnet();
+
+  // Frozen.
+
+  // Watermelon.
+
+  // Make-up and cosmetics.
+  void StopMakeUp();
+
+  // Pop-it.
+
+  // The edible slimes.
+
+ private:
+  // True on every second call.
+  bool second_call() { return (A = 1 - A) == 0; }
+
+  int A = 0;  // calls since the every-second-call handlers last acted
+};
+
+// Holds a stirred mix, and lets it drift back upright.
+void settle_mix(const Object& mix);
+
+}  // namespace gloop

@@ -1,0 +1,65 @@
+#include "shared/steps.h"
+
+namespace gloop {
+
+Tween hop_to(const Object& item, Vec3 point, float height, float time) {
+  return item.jump_to(point, height, time);
+}
+
+Tween send_out(const Object& item, float x, float time, Ease ease) {
+  return item.move_x(x, time).ease(ease);
+}
+
+Tween slide_in(std::string_view button, float x, Ease ease) {
+  return find(button).move_x(x, 1).ease(ease);
+}
+
+void reveal(const Object& button) {
+  button.show();
+  button.collider().enable();
+}
+
+void wake(const Object& item) {
+  item.collider().enable();
+  item.clips().enable();
+}
+
+void play_stream(const Object& stream) {
+  stream.particles().play();
+  stream.audio().play();
+}
+
+Tween grow(const Object& layer, float time) {
+  return layer.scale_to({1, 1}, time).ease(Ease::Linear);
+}
+
+Tween bounce(const Object& object, float amount, float elasticity) {
+  return object.punch_scale({amount, amount}, 1, 1, elasticity);
+}
+
+void start_look(const Object& mix) {
+  mix.clips().enable();
+  mix.get<Wobble>().enable();
+}
+
+void stop_look(const Object& mix) {
+  mix.clips().disable();
+  mix.get<Wobble>().disable();
+}
+
+void hold_mix(const Object& mix) {
+  mix.pause_tweens();
+  stop_look(mix);
+}
+
+void run_bar(const Object& bar) {
+  if (!bar) return;
+  bar.activate();
+  bar.clips().enable();
+}
+
+void hold_bar(const Object& bar) {
+  if (bar) bar.clips().disable();
+}
+
+}  // namespace gloop
