@@ -1,0 +1,54 @@
+#pragma once
+
+// What the menu scenes are built from.
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/widgets/widgets.h"
+
+namespace gloop {
+
+inline constexpr Folder kMenuArt{"shell"};
+
+// The row of round buttons along the top.
+inline constexpr float kTopRow = 2.55f;
+inline constexpr float kTopButtonScale = 0.88f;
+
+// Large white letters with a pink outline.
+constexpr TextStyle headline(float size) {
+  return {.size = size, .color = kWhite, .outline = rgb(0xd63384)};
+}
+
+// Adds a white name plate at the given height of a tile or door.
+void add_caption(Prop parent, std::string words, float y, int order);
+// Gives `tile` its picture and a caption on its lower edge; this takes three sorting orders.
+Prop dress_tile(Prop tile, Sprite picture, std::string words, int order);
+
+// Makes `popup` dim the scene and keep fingers from it, and gives it a panel. What stands on the
+// panel takes the sorting orders from `order + 2`.
+Prop dress_popup(Prop popup, Sprite panel, int order);
+// The cross on the top right corner of a popup.
+Prop add_close_button(Prop popup, std::string name, int order);
+
+// Makes the pictured `prop` a scene button that sends `message` when it is let go.
+Prop make_touch_button(Prop prop, Object target, std::string message, int number = 0);
+
+Prop spawn_music_toggle(Vec2 position, int order);
+// Bubbles and sparkles that rise through the view without end.
+void spawn_rising_bubbles(int order);
+
+// Endless idle motions, of the picture only: the place to touch stays still.
+class Idle : public Component {
+ public:
+  enum Kind { Breathe, Squish, Sway, Hop };
+  explicit Idle(Kind kind, float head_start = 0) : kind_(kind), time_(head_start) {}
+
+  void on_frame() override;
+
+ private:
+  Kind kind_;
+  float time_;  // seconds
+};
+
+}  // namespace gloop

@@ -1,0 +1,54 @@
+#include <array>
+
+#include "kit/kit.h"
+#include "menus/menu_parts.h"
+#include "shell/navigation.h"
+
+namespace gloop {
+namespace {
+
+constexpr Folder art{"shell/doors"};
+
+struct Door {
+  const char* scene;
+  const char* picture;
+  const char* caption;
+  Vec2 position;
+};
+
+constexpr float kUpstairs = 1.27f;
+constexpr float kDownstairs = -1.63f;
+
+constexpr std::array<Door, 7> kDoors{{
+    {"6Shopping", "supermarket", "Supermarket", {-2.25f, kUpstairs}},
+    {"Cooking", "cooking", "Cooking", {0, kUpstairs}},
+    {"AirportEntrance", "airport", "Airport", {2.25f, kUpstairs}},
+    {"MakeupSlime", "makeup", "Make-up", {-3.375f, kDownstairs}},
+    {"GlowAndOcean", "glow_ocean", "Glow & ocean", {-1.125f, kDownstairs}},
+    {"DeformLooks", "deform_toy", "Bendy toy", {1.125f, kDownstairs}},
+    {"ConeCutting", "cone_cutting", "Cone cutting", {3.375f, kDownstairs}},
+}};
+
+class BackToHub : public Component {
+ public:
+  void on_frame() override {
+    if (input().back_held()) load_scene(kSelectionHub);
+  }
+};
+
+}  // namespace
+
+// Each door is named "Door " and the name of the scene behind it.
+void build_playroom() {
+  spawn("Playroom").picture(art("backdrop")).with<BackToHub>();
+  spawn_home_button();
+  for (const Door& door : kDoors) {
+    Prop button = spawn(std::string("Door ") + door.scene)
+                      .picture(art(door.picture), 1)
+                      .at(door.position)
+                      .with<Button>([scene = door.scene] { load_scene(scene); });
+    add_caption(button, door.caption, -0.9f, 2);
+  }
+}
+
+}  // namespace gloop
