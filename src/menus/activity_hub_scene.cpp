@@ -1,4 +1,3 @@
-#include "kit/kit.h"
 #include "menus/menu_parts.h"
 #include "shell/activity_selection.h"
 
@@ -32,7 +31,7 @@ void build_activity_hub() {
   Prop owner = spawn("ActivitySelection").picture(art("backdrop"));
   spawn_rising_bubbles(kTileOrder - 1);
   spawn("Title").at({0, 2.42f}).text("Let's play!", headline(0.62f), kTileOrder);
-  spawn_home_button();
+  home_button();
 
   Prop items = spawn("Items").at({0, -0.35f});
   Prop offer = items.spawn("Offer").scaled(0).with<CentredRows>();
@@ -46,14 +45,16 @@ void build_activity_hub() {
   hub.Watermelon = tile("PlayWatermelon", "watermelon_stretch", "Melon pull")
                        .inactive()
                        .with<Button>(owner, "Level1", kWatermelonStretch);
-  Prop magnet = tile("PlayMagnet", "magnet", "Magnet").inactive().with<Button>(owner, "Level", kMagnet);
+  Prop magnet =
+      tile("PlayMagnet", "magnet", "Magnet").inactive().with<Button>(owner, "Level", kMagnet);
   tile("PlayStretch", "stretch", "Stretch").with<Button>(owner, "Level", kStretch);
   tile("PlayDots", "poke", "Poke").with<Button>(owner, "Level", kDots);
   Prop prints = tile("PlayPrints", "prints", "Hand prints").with<Button>(owner, "Level", kPrints);
   Prop bubble = tile("BubbleScene", "bubble", "Bubble").with<Button>(owner, "Level", kBubble);
   hub.MiniGameCandy =
-      make_touch_button(tile("icon-mini-game", "hat_catch", "Catch").inactive(), owner, "MiniGame");
-  dress_tile(offer.spawn("PlaySuperSlime"), kMenuArt("tiles/super_slime"), "Super slime", kTileOrder)
+      make_button(tile("icon-mini-game", "hat_catch", "Catch").inactive(), owner, "MiniGame");
+  dress_tile(offer.spawn("PlaySuperSlime"), kMenuArt("tiles/super_slime"), "Super slime",
+             kTileOrder)
       .with<Button>(owner, "SimulationScene");
 
   hub.RemainActivities = {prints, bubble};

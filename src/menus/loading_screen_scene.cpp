@@ -23,7 +23,8 @@ void build_loading_screen() {
   LoadingScene& loading = spawn("LoadingScene").add<LoadingScene>();
   loading.LoadingBar = spawn("LoadingBar").picture(art("bar"), 2).at(kBar);
   loading.LoadingBar.sprite().fill = 0;
-  loading.listOfBgColors = {rgb(0xffb8dc), rgb(0x8fdcff), rgb(0xc9b2ff), rgb(0x86e6d4), rgb(0xffc896)};
+  loading.listOfBgColors = {rgb(0xffb8dc), rgb(0x8fdcff), rgb(0xc9b2ff), rgb(0x86e6d4),
+                            rgb(0xffc896)};
   loading.background = camera().object();
 }
 

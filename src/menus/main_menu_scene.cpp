@@ -33,7 +33,10 @@ void build_kitchen() {
 }
 
 Prop corner_button(std::string name, std::string_view picture, Vec2 position) {
-  return spawn(std::move(name)).picture(art(picture), kButtons).at(position).scaled(kTopButtonScale);
+  return spawn(std::move(name))
+      .picture(art(picture), kButtons)
+      .at(position)
+      .scaled(kTopButtonScale);
 }
 
 Prop build_language_box(Object menu) {
@@ -117,14 +120,13 @@ void build_main_menu() {
   // After the toggle, so that the menu has the last word on the music's volume.
   Prop owner = spawn("MainMenu");
   MainMenu& menu = owner.add<MainMenu>();
-  menu.Playbtn = make_touch_button(
+  menu.Playbtn = make_button(
       spawn("play").picture(art("menu/play"), kButtons).at({0, -1.6f}).with<Idle>(Idle::Breathe),
       owner, "Next");
   menu.LangBox = build_language_box(owner);
-  make_touch_button(corner_button("LangBtn", "buttons/language", {-4.1f, kTopRow}), owner,
-                    "LanguageBtn");
+  make_button(corner_button("LangBtn", "buttons/language", {-4.1f, kTopRow}), owner, "LanguageBtn");
   menu.PrivacyBtn =
-      make_touch_button(corner_button("PrivacyBtn", "buttons/privacy", {-4.1f, 1.4f}), owner, "P");
+      make_button(corner_button("PrivacyBtn", "buttons/privacy", {-4.1f, 1.4f}), owner, "P");
   menu.PrivacyBtn.set_active(!settings().privacy_page.empty());
   menu.Consentt = build_consent_panel(owner);
   menu.ExitPopupp = build_exit_popup(owner);

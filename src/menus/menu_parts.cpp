@@ -1,7 +1,6 @@
 #include "menus/menu_parts.h"
 
 #include "shell/music.h"
-#include "shell/touch_button.h"
 
 namespace gloop {
 
@@ -31,20 +30,11 @@ Prop add_close_button(Prop popup, std::string name, int order) {
       .scaled(1.15f);
 }
 
-Prop make_touch_button(Prop prop, Object target, std::string message, int number) {
-  TouchButton& button = prop.touch_box().add<TouchButton>();
-  button.targetObject = target;
-  button.TouchUp = std::move(message);
-  button.ObjectNumber = number;
-  button.buttonDownSound = sfx("button");
-  return prop;
-}
-
 Prop spawn_music_toggle(Vec2 position, int order) {
   const Sprite on = kMenuArt("buttons/music_on");
   Prop toggle = spawn("MusicToggle").picture(on, order).at(position).scaled(kTopButtonScale);
   toggle.add<Soundcontroller>().SoundsSP = {kMenuArt("buttons/music_off"), on};
-  return make_touch_button(toggle, toggle, "Soundmethod");
+  return make_button(toggle, toggle, "Soundmethod");
 }
 
 void spawn_rising_bubbles(int order) {

@@ -6,13 +6,14 @@
 
 #include "engine/engine.h"
 #include "engine/widgets/widgets.h"
+#include "kit/buttons.h"
 
 namespace gloop {
 
 inline constexpr Folder kMenuArt{"shell"};
 
 // The row of round buttons along the top.
-inline constexpr float kTopRow = 2.55f;
+inline constexpr float kTopRow = 2.6f;
 inline constexpr float kTopButtonScale = 0.88f;
 
 // Large white letters with a pink outline.
@@ -30,9 +31,6 @@ Prop dress_tile(Prop tile, Sprite picture, std::string words, int order);
 Prop dress_popup(Prop popup, Sprite panel, int order);
 // The cross on the top right corner of a popup.
 Prop add_close_button(Prop popup, std::string name, int order);
-
-// Makes the pictured `prop` a scene button that sends `message` when it is let go.
-Prop make_touch_button(Prop prop, Object target, std::string message, int number = 0);
 
 Prop spawn_music_toggle(Vec2 position, int order);
 // Bubbles and sparkles that rise through the view without end.

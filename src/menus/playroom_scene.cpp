@@ -1,6 +1,5 @@
 #include <array>
 
-#include "kit/kit.h"
 #include "menus/menu_parts.h"
 #include "shell/navigation.h"
 
@@ -31,9 +30,7 @@ constexpr std::array<Door, 7> kDoors{{
 
 class BackToHub : public Component {
  public:
-  void on_frame() override {
-    if (input().back_held()) load_scene(kSelectionHub);
-  }
+  void on_frame() override { leave_on_back_key(); }
 };
 
 }  // namespace
@@ -41,7 +38,7 @@ class BackToHub : public Component {
 // Each door is named "Door " and the name of the scene behind it.
 void build_playroom() {
   spawn("Playroom").picture(art("backdrop")).with<BackToHub>();
-  spawn_home_button();
+  home_button();
   for (const Door& door : kDoors) {
     Prop button = spawn(std::string("Door ") + door.scene)
                       .picture(art(door.picture), 1)

@@ -27,16 +27,16 @@ struct Tile {
 
 // The shop window, column by column.
 constexpr std::array<Tile, 22> kShelves{{
-    {1, "glitter", "Glitter"},        {7, "mermaid", "Mermaid"},
-    {5, "unicorn", "Unicorn"},        {8, "chocolate", "Chocolate"},
-    {19, "watermelon", "Watermelon"}, {20, "pop_it", "Pop-it"},
-    {22, "frozen", "Frozen"},         {2, "halloween", "Halloween"},
-    {16, "floral", "Flowers"},        {4, "jelly", "Jelly shapes"},
-    {12, "cosmetic", "Lipstick"},     {18, "magnetic", "Magnetic"},
-    {9, "super_slime", "Super slime"}, {23, "edible", "Yummy slime"},
-    {24, "biscuit", "Biscuits"},      {6, "hand_slime", "Hand slime"},
-    {13, "toilet", "Toilet slime"},   {17, "recipe_book", "Recipe book"},
-    {21, "anti_stress", "Calm toys"}, {14, "football", "Football"},
+    {1, "glitter", "Glitter"},          {7, "mermaid", "Mermaid"},
+    {5, "unicorn", "Unicorn"},          {8, "chocolate", "Chocolate"},
+    {19, "watermelon", "Watermelon"},   {20, "pop_it", "Pop-it"},
+    {22, "frozen", "Frozen"},           {2, "halloween", "Halloween"},
+    {16, "floral", "Flowers"},          {4, "jelly", "Jelly shapes"},
+    {12, "cosmetic", "Lipstick"},       {18, "magnetic", "Magnetic"},
+    {9, "super_slime", "Super slime"},  {23, "edible", "Yummy slime"},
+    {24, "biscuit", "Biscuits"},        {6, "hand_slime", "Hand slime"},
+    {13, "toilet", "Toilet slime"},     {17, "recipe_book", "Recipe book"},
+    {21, "anti_stress", "Calm toys"},   {14, "football", "Football"},
     {15, "cash_register", "Shop till"}, {3, "cleaning", "Cleaning"},
 }};
 
@@ -76,11 +76,7 @@ Prop top_button(Prop button, std::string_view picture, float x) {
 
 // The hub starts over on its first page.
 void add_way_back(Prop page, int order) {
-  page.spawn("Back")
-      .picture(Sprite("kit/home"), order)
-      .at({-4.1f, kTopRow})
-      .scaled(kTopButtonScale)
-      .with<Button>([] { load_scene(kSelectionHub); });
+  page.spawn("Back").picture(Sprite("kit/home"), order).at({-4.2f, kTopRow}).with<Button>(go_home);
 }
 
 Prop build_first_page(Object hub) {
@@ -107,10 +103,13 @@ Prop build_first_page(Object hub) {
 Prop add_treasure(Prop page, selectionscript& hub, const Tile& tile, float x, std::string button) {
   Prop treasure = page.spawn(name_of(tile)).at({x, 0.2f}).scaled(1.4f);
   const Vec2 tag{-0.3f, -1.42f};
-  hub.CoinsText.push_back(treasure.spawn("Coin").picture(art("hub/coin"), kSecondPage + 1).at(tag).scaled(0.75f));
   hub.CoinsText.push_back(
-      treasure.spawn("Price").at(tag + Vec2{0.56f, 0}).text(std::to_string(hub.kPrice), headline(0.46f), kSecondPage + 1));
-  return dress_tile(treasure.spawn(std::move(button)), picture_of(tile), tile.caption, kSecondPage + 1)
+      treasure.spawn("Coin").picture(art("hub/coin"), kSecondPage + 1).at(tag).scaled(0.75f));
+  hub.CoinsText.push_back(treasure.spawn("Price")
+                              .at(tag + Vec2{0.56f, 0})
+                              .text(std::to_string(hub.kPrice), headline(0.46f), kSecondPage + 1));
+  return dress_tile(treasure.spawn(std::move(button)), picture_of(tile), tile.caption,
+                    kSecondPage + 1)
       .with<Button>(hub.object(), "btnSelect", tile.activity);
 }
 
@@ -140,7 +139,9 @@ Prop build_vault() {
 Prop build_coin_popup(Object hub) {
   Prop popup = dress_popup(spawn("PopUp").inactive(), art("popups/panel"), kPopup);
   popup.spawn("Earn").picture(art("popups/earn"), kPopup + 2).at({0, 0.45f});
-  popup.spawn("Words").at({0, -1.05f}).text("Play to collect 10 coins!", {.max_width = 4.4f}, kPopup + 2);
+  popup.spawn("Words")
+      .at({0, -1.05f})
+      .text("Play to collect 10 coins!", {.max_width = 4.4f}, kPopup + 2);
   add_close_button(popup, "ClosePopUp", kPopup + 2).with<Button>(hub, "Crosss");
   return popup;
 }
@@ -160,7 +161,7 @@ Prop add_prize(Prop wheel, Object hub, int place) {
   if (tile.activity == kSlimeMixer.activity && preferences().get("Unlock2") == 0) {
     picture.spawn("Coin").picture(art("hub/coin"), kOverWheel).at({0.32f, -0.32f}).scaled(0.5f);
   }
-  return make_touch_button(prize, hub, "btnSelect", tile.activity).off<BoxCollider>();
+  return make_button(prize, hub, "btnSelect", tile.activity).off<BoxCollider>();
 }
 
 Prop build_wheel_page(selectionscript& hub) {
@@ -188,12 +189,14 @@ void build_selection_hub() {
   Prop owner = spawn("SelectionHub").picture(art("hub/backdrop"));
   selectionscript& hub = owner.add<selectionscript>();
 
-  Prop purse = spawn("Purse").picture(art("hub/purse"), kOverWheel).at({3.8f, kTopRow}).scaled(0.88f);
-  hub.CText = purse.spawn("CText").at({0.33f, 0}).text("", {.size = 0.42f, .max_width = 1}, kOverWheel + 1);
+  Prop purse =
+      spawn("Purse").picture(art("hub/purse"), kOverWheel).at({3.8f, kTopRow}).scaled(0.88f);
+  hub.CText =
+      purse.spawn("CText").at({0.33f, 0}).text("", {.size = 0.42f, .max_width = 1}, kOverWheel + 1);
   hub.CoinsText = {purse, hub.CText};
   spawn_music_toggle({2.2f, kTopRow}, kTopButtons);
-  make_touch_button(top_button(spawn("Tyar"), "buttons/wheel", -1.8f), owner, "MainSelection",
-                    selectionscript::kWheelPage);
+  make_button(top_button(spawn("Tyar"), "buttons/wheel", -1.8f), owner, "MainSelection",
+              selectionscript::kWheelPage);
 
   hub.PopUp = build_coin_popup(owner);
   hub.MainSelectionObj = build_first_page(owner);

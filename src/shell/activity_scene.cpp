@@ -22,8 +22,6 @@ void ActivityScene::Menu() {
   ActivityPanel.activate();
 }
 
-void ActivityScene::on_frame() {
-  if (input().back_held()) load_scene(kSelectionHub);
-}
+void ActivityScene::on_frame() { leave_on_back_key(); }
 
 }  // namespace gloop

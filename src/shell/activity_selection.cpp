@@ -36,22 +36,21 @@ void ActivitySelection::on_start() {
 }
 
 void ActivitySelection::suit_recipe() const {
-  const GameManager& game = GameManager::Instance();
-  if (game.CheckHalo) MiniGameCandy.activate();
-  if (game.WaterMelon) {
+  if (game().CheckHalo) MiniGameCandy.activate();
+  if (game().WaterMelon) {
     Watermelon.activate();
     for (const Object& activity : RemainActivities) activity.deactivate();
   }
-  if (game.MagnetMain) {
+  if (game().MagnetMain) {
     MagnetBubble[0].activate();
     MagnetBubble[1].deactivate();
-  } else if (!game.WaterMelon) {
+  } else if (!game().WaterMelon) {
     place_items();
   }
-  if (game.ToiletBool) {
+  if (game().ToiletBool) {
     for (const Object& activity : OneActivity) activity.deactivate();
   }
-  if (game.FloralSlime) {
+  if (game().FloralSlime) {
     find("BubbleScene").destroy();
     place_items();
   }
@@ -62,9 +61,7 @@ void ActivitySelection::place_items() const {
   Items.set_scale(Psts[1]);
 }
 
-void ActivitySelection::on_frame() {
-  if (input().back_held()) load_scene(kSelectionHub);
-}
+void ActivitySelection::on_frame() { leave_on_back_key(); }
 
 void ActivitySelection::Level(int button) {
   if (button == kStretch) load_through_loading_screen(kStretchEntry);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shell/music.h"
+#include "shell/navigation.h"
 #include "shell/zembra_ads.h"
 
 namespace gloop {
@@ -62,13 +63,9 @@ const Destination* destination() {
   return number >= 0 && number < std::ssize(kSceneTable) ? &kSceneTable[number] : nullptr;
 }
 
-struct ChosenEntry {
-  int number = 0;
-};
-
 }  // namespace
 
-int& LoadingScene::SceneNumber() { return run_state<ChosenEntry>().number; }
+int& LoadingScene::SceneNumber() { return loading_screen_entry(); }
 
 void LoadingScene::on_start() {
   camera().aspect = 1.5f;

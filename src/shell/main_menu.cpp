@@ -89,16 +89,15 @@ void MainMenu::set_buttons_enabled(bool enabled) {
 }
 
 Sequence MainMenu::Next() {
-  GameManager& game = GameManager::Instance();
   find("play").get<TouchButton>().disable();
-  if (!game.PromoCheck) {
+  if (!game().PromoCheck) {
     if (preferences().get("Promo") == 0) offer_promotion(0);
     if (preferences().get("Promo1") == 1) offer_promotion(1);
-    game.PromoCheck = true;
+    game().PromoCheck = true;
   }
   co_await seconds(1);  // of game time, which a popup holds still
 
-  game.Addcheck = true;
+  game().Addcheck = true;
   load_scene(kSelectionHub);
 }
 

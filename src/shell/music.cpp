@@ -5,7 +5,7 @@
 namespace gloop {
 namespace {
 
-bool music_is_off() { return GameManager::Instance().SoundVal == 1; }
+bool music_is_off() { return game().SoundVal == 1; }
 
 // Scenes set the music's volume as they please; the toggle has the last word.
 class MuteWhileOff : public Component {
@@ -23,7 +23,7 @@ void spawn_music() {
 }
 
 void Soundcontroller::Soundmethod() {
-  GameManager::Instance().SoundVal = music_is_off() ? 0 : 1;
+  game().SoundVal = music_is_off() ? 0 : 1;
   apply();
 }
 

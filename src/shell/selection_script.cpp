@@ -28,24 +28,24 @@ struct Activity {
 constexpr std::array<Activity, 24> kActivities{{
     /*  1 */ {.flag = &Game::GliCheck, .entry = 10},
     /*  2 */ {.flag = &Game::CheckHalo, .background = 1, .entry = 10},
-    /*  3 */ {.flag = &Game::CheckUnicorn, .background = 0, .scene = 2},
+    /*  3 */ {.flag = &Game::CheckUnicorn, .background = 0, .scene = kIngredientShop},
     /*  4 */ {.scene = 15},
     /*  5 */ {.flag = &Game::HorseBool, .background = 4, .entry = 10},
     /*  6 */ {.flag = &Game::BottlesCheck, .entry = 12},
     /*  7 */ {.flag = &Game::MermaidSlime, .background = 2, .entry = 10},
     /*  8 */ {.flag = &Game::ChoclateSlime, .background = 3, .entry = 10},
     /*  9 */ {.entry = 27},
-    /* 10 */ {.flag = &Game::SquishyToy, .unlock_key = "Unlock", .scene = 5},
+    /* 10 */ {.flag = &Game::SquishyToy, .unlock_key = "Unlock", .scene = kBaseMixing},
     /* 11 */ {.unlock_key = "Unlock2", .scene = 26},
     /* 12 */ {.flag = &Game::CosmeticSLime, .entry = 10},
-    /* 13 */ {.flag = &Game::ToiletBool, .scene = 5},
-    /* 14 */ {.flag = &Game::FootballSlime, .scene = 2},
+    /* 13 */ {.flag = &Game::ToiletBool, .scene = kBaseMixing},
+    /* 14 */ {.flag = &Game::FootballSlime, .scene = kIngredientShop},
     /* 15 */ {.entry = 21},
     /* 16 */ {.flag = &Game::FloralSlime, .entry = 24},
     /* 17 */ {.entry = 26},
-    /* 18 */ {.flag = &Game::MagnetMain, .background = 7, .scene = 5},
+    /* 18 */ {.flag = &Game::MagnetMain, .background = 7, .scene = kBaseMixing},
     /* 19 */ {.flag = &Game::WaterMelon, .scene = 33},
-    /* 20 */ {.flag = &Game::PopSlime, .background = 5, .scene = 5},
+    /* 20 */ {.flag = &Game::PopSlime, .background = 5, .scene = kBaseMixing},
     /* 21 */ {.entry = 23},
     /* 22 */ {.flag = &Game::FrozenCheck, .entry = 29},
     /* 23 */ {.entry = 30},
@@ -66,10 +66,9 @@ void pay_once(const char* unlock_key) {
 }
 
 void begin(const Activity& activity) {
-  Game& game = Game::Instance();
   if (activity.unlock_key) pay_once(activity.unlock_key);
-  if (activity.flag) game.*activity.flag = true;
-  if (activity.background) game.Background = *activity.background;
+  if (activity.flag) game().*activity.flag = true;
+  if (activity.background) game().Background = *activity.background;
   if (activity.entry) {
     load_through_loading_screen(*activity.entry);
   } else {
@@ -79,17 +78,17 @@ void begin(const Activity& activity) {
 
 // CheckGli and CheckHalo stay until the next activity is chosen.
 void forget_last_recipe() {
-  Game& game = Game::Instance();
   for (bool Game::*flag :
-       {&Game::HorseBool, &Game::HandActivityBool, &Game::SceneShuffle, &Game::MermaidSlime,
-        &Game::ChoclateSlime, &Game::Mixbottles, &Game::SquishyToy, &Game::ToiletBool,
-        &Game::CosmeticSLime, &Game::Football, &Game::GliCheck, &Game::BottlesCheck,
-        &Game::FootballSlime, &Game::CheckUnicorn, &Game::Football1, &Game::FloralSlime,
-        &Game::MagnetMain, &Game::WaterMelon, &Game::PopSlime, &Game::FrozenCheck, &Game::Anim}) {
-    game.*flag = false;
+       {&Game::HorseBool,     &Game::HandActivityBool, &Game::SceneShuffle, &Game::MermaidSlime,
+        &Game::ChoclateSlime, &Game::Mixbottles,       &Game::SquishyToy,   &Game::ToiletBool,
+        &Game::CosmeticSLime, &Game::Football,         &Game::GliCheck,     &Game::BottlesCheck,
+        &Game::FootballSlime, &Game::CheckUnicorn,     &Game::Football1,    &Game::FloralSlime,
+        &Game::MagnetMain,    &Game::WaterMelon,       &Game::PopSlime,     &Game::FrozenCheck,
+        &Game::Anim}) {
+    game().*flag = false;
   }
-  game.Background = 0;
-  game.ColorVal = 0;
+  game().Background = 0;
+  game().ColorVal = 0;
 }
 
 }  // namespace
@@ -121,7 +120,7 @@ Sequence selectionscript::StartCalling() {
 }
 
 void selectionscript::on_frame() {
-  if (input().back_held()) load_scene(kMainMenu);
+  leave_on_back_key(kMainMenu);
   if (ch) {
     ch = fade_overlay(b_bg.sprite());
     Luck.label().color.a = b_bg.sprite().alpha();
@@ -129,8 +128,8 @@ void selectionscript::on_frame() {
 }
 
 void selectionscript::btnSelect(int select) {
-  Game::Instance().CheckGli = false;
-  Game::Instance().CheckHalo = false;
+  game().CheckGli = false;
+  game().CheckHalo = false;
   if (select >= 1 && select <= std::ssize(kActivities)) begin(kActivities[select - 1]);
   earn(1);
   show_coins();

@@ -16,8 +16,11 @@ void Fps::on_start() {
   constexpr Rect kCorner{4.2f, 2.75f, 5.2f, 3};
   constexpr int kDepth = 2;
   object().keep_across_scenes();
-  corner_ = Prop(object()).spawn("FpsCorner").with<Canvas>().text(
-      "", {.size = 0.14f, .align = Align::Left, .max_width = kCorner.width()}, kDepth);
+  corner_ =
+      Prop(object())
+          .spawn("FpsCorner")
+          .with<Canvas>()
+          .text("", {.size = 0.14f, .align = Align::Left, .max_width = kCorner.width()}, kDepth);
   corner_.set_position({kCorner.left, kCorner.centre().y});
   run(measure());
 }

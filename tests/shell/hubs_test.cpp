@@ -101,7 +101,8 @@ TEST_F(Menus, EveryChoiceEarnsACoinAndATreasureIsPaidForOnce) {
 }
 
 TEST_F(Menus, SecondTreasureOpensAtTenCoinsOrOncePaidFor) {
-  for (const auto& [balance, paid, opens] : {std::tuple{9, 0, false}, {10, 0, true}, {0, 1, true}}) {
+  for (const auto& [balance, paid, opens] :
+       {std::tuple{9, 0, false}, {10, 0, true}, {0, 1, true}}) {
     open("1.Selection");
     preferences().set("MainCoins", balance);
     preferences().set("Unlock2", paid);
