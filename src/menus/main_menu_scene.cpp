@@ -25,10 +25,10 @@ void build_kitchen() {
   spawn("Backdrop").picture(art("menu/backdrop"));
   spawn_rising_bubbles(kScenery - 1);
   spawn("Logo").picture(art("menu/logo"), kScenery).at({0, 1.45f}).with<Idle>(Idle::Sway);
-  spawn("Chef").picture(art("menu/mascot"), kScenery).at({-2.85f, -2.55f}).with<Idle>(Idle::Squish);
+  spawn("Chef").picture(art("menu/mascot"), kScenery).at({-3.1f, -2.6f}).with<Idle>(Idle::Squish);
   spawn("Bowl")
       .picture(art("menu/mascot_bowl"), kScenery)
-      .at({2.85f, -2.55f})
+      .at({3.05f, -2.6f})
       .with<Idle>(Idle::Squish, 0.6f);
 }
 
@@ -41,12 +41,12 @@ Prop corner_button(std::string name, std::string_view picture, Vec2 position) {
 
 Prop build_language_box(Object menu) {
   Prop box = dress_popup(spawn("LangBox"), art("popups/panel"), kPopup);
-  box.spawn("Hello").picture(art("popups/hello"), kOnPopup).at({0, 0.95f});
-  box.spawn("Language").at({0, -0.15f}).text("English", {.size = 0.46f}, kOnPopup);
+  box.spawn("Hello").picture(art("popups/hello"), kOnPopup).at({0, 1});
+  box.spawn("Language").at({0, -0.02f}).text("English", {.size = 0.46f}, kOnPopup);
   box.spawn("LanguageOk")
       .picture(art("buttons/yes"), kOnPopup)
-      .at({0, -1.35f})
-      .scaled(1.45f)
+      .at({0, -1.1f})
+      .scaled(1.2f)
       .with<Idle>(Idle::Breathe)
       .with<Button>(menu, "closelanguages");
   return box;

@@ -17,7 +17,7 @@ Prop dress_tile(Prop tile, Sprite picture, std::string words, int order) {
 
 Prop dress_popup(Prop popup, Sprite panel, int order) {
   constexpr Rect kFarBeyondTheView{-40, -40, 40, 40};  // it covers the view while the popup grows
-  popup.with<Plate>(kFarBeyondTheView, rgb(0x43244f).with_alpha(0.45f), order).with<Blocker>();
+  popup.with<Plate>(kFarBeyondTheView, rgb(0x5a35c4).with_alpha(0.45f), order).with<Blocker>();
   popup.spawn("Panel").picture(panel, order + 1);
   return popup;
 }

@@ -17,6 +17,8 @@ struct Door {
 
 constexpr float kUpstairs = 1.27f;
 constexpr float kDownstairs = -1.63f;
+// The arches upstairs reach the place of the hub's Playroom button, which may be tapped twice.
+constexpr Rect kBelowTheArch{-0.95f, -1.25f, 0.95f, 0.8f};
 
 constexpr std::array<Door, 7> kDoors{{
     {"6Shopping", "supermarket", "Supermarket", {-2.25f, kUpstairs}},
@@ -44,6 +46,7 @@ void build_playroom() {
                       .picture(art(door.picture), 1)
                       .at(door.position)
                       .with<Button>([scene = door.scene] { load_scene(scene); });
+    button.get<Button>().area = kBelowTheArch;
     add_caption(button, door.caption, -0.9f, 2);
   }
 }

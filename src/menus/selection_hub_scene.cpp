@@ -81,11 +81,12 @@ void add_way_back(Prop page, int order) {
 
 Prop build_first_page(Object hub) {
   Prop page = spawn("MainSelection");
-  page.spawn("Logo").picture(art("menu/logo"), kTiles).at({0.15f, 2.66f}).scaled(0.36f);
-  top_button(page.spawn("PlayroomDoor"), "buttons/playroom", -4.1f).with<Button>([] {
+  // The corner holds no button, so that a second tap on a home button does nothing.
+  page.spawn("Logo").picture(art("menu/logo"), kTiles).at({-3.62f, 2.68f}).scaled(0.36f);
+  top_button(page.spawn("PlayroomDoor"), "buttons/playroom", -1.6f).with<Button>([] {
     load_scene("Playroom");
   });
-  top_button(page.spawn("Treasures"), "buttons/treasure", -2.95f)
+  top_button(page.spawn("Treasures"), "buttons/treasure", -0.35f)
       .with<Button>(hub, "MainSelection", selectionscript::kSecondPage);
 
   ScrollView& list = add_scroll_view(page.spawn("NewSelection").at({0, -0.48f}),
@@ -131,7 +132,7 @@ Prop build_treasures(selectionscript& hub) {
 
 Prop build_vault() {
   Prop page = spawn("TreasurePage").inactive().picture(art("hub/vault"), kSecondPage);
-  page.spawn("Title").at({0.15f, kTopRow}).text("Treasures", headline(0.55f), kSecondPage + 1);
+  page.spawn("Title").at({-1.7f, kTopRow}).text("Treasures", headline(0.55f), kSecondPage + 1);
   add_way_back(page, kSecondPage + 1);
   return page;
 }
@@ -194,8 +195,8 @@ void build_selection_hub() {
   hub.CText =
       purse.spawn("CText").at({0.33f, 0}).text("", {.size = 0.42f, .max_width = 1}, kOverWheel + 1);
   hub.CoinsText = {purse, hub.CText};
-  spawn_music_toggle({2.2f, kTopRow}, kTopButtons);
-  make_button(top_button(spawn("Tyar"), "buttons/wheel", -1.8f), owner, "MainSelection",
+  spawn_music_toggle({2.15f, kTopRow}, kTopButtons);
+  make_button(top_button(spawn("Tyar"), "buttons/wheel", 0.9f), owner, "MainSelection",
               selectionscript::kWheelPage);
 
   hub.PopUp = build_coin_popup(owner);

@@ -49,14 +49,15 @@ ROUTE(HubPages) {
   child.wait(2);
   child.tap_once("Back");
 
-  child.tap_once("PlayroomDoor");
+  child.tap("PlayroomDoor");
   for (const char* scene : {"6Shopping", "DeformLooks", "MakeupSlime", "Cooking", "GlowAndOcean",
                             "ConeCutting", "AirportEntrance"}) {
     child.wait_for(std::string("Door ") + scene);
   }
   child.wait(1);
-  child.back();
-  child.wait_for_scene("1.Selection");
+  child.tap("home");
+  child.wait(1);
+  EXPECT_EQ(scene_name(), "1.Selection");
 }
 
 ROUTE(LuckyWheel) {

@@ -156,7 +156,7 @@ TEST_F(Menus, LoadingScreenPausesTheMusicAndAsksForAnAdOnTheWay) {
 TEST(SelectionHub, EveryActivityCanBeReachedByTouch) {
   for (int number = 1; number <= 24; ++number) {
     SCOPED_TRACE(number);
-    Child child(Trial{"1.Selection"});
+    Child child("EveryActivity", Trial{"0.Mainmenu"}, 1, Manner::Clumsy);
     tap_activity(child, number);
     child.wait_until("the choice is counted", [] { return coins() != 0; });
     EXPECT_EQ(coins(), number == 10 || number == 11 ? -8 : 2);

@@ -73,6 +73,17 @@ TEST(MainMenu, EachPromotionIsOfferedUntilItIsTapped) {
               ElementsAre("https://example.org/first", "https://example.org/second"));
 }
 
+TEST(MainMenu, PromotionWallShowsOnlyOnceItHasAPicture) {
+  Child child(Trial{"0.Mainmenu", {}, {{"Language", 1}}});
+  child.wait(2);
+  EXPECT_FALSE(child.sees("RawImage/Frame") || child.can_touch("CloseWall"));
+  find("RawImage").sprite().set(Sprite("shell/buttons/treasure"));
+  child.wait_for("RawImage/Frame");
+  child.tap("CloseWall");
+  child.wait_frames(2);
+  EXPECT_FALSE(find("RawImage"));
+}
+
 TEST(Music, ThereIsOneMusicObjectHoweverOftenTheMenuOpens) {
   Child child(Trial{"0.Mainmenu"});
   revisit_menu(child);
