@@ -32,8 +32,7 @@ struct Trial {
 // at once. All input is recorded as drive commands. Points are in view units, times in seconds.
 //
 //   ROUTE(Pancakes) {
-//     child.tap("Play");
-//     child.wait_for_scene("1.Selection");
+//     choose_activity(child, 7);
 //     ...
 //     child.drag("Jug", "Bowl");
 //     child.stir("Spoon", "Bowl", 0.6f, [&] { return child.can_touch("Next"); });
