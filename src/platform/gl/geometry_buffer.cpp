@@ -32,8 +32,12 @@ void GeometryBuffer::upload(std::span<const DrawVertex> vertices,
 }
 
 void GeometryBuffer::draw(std::size_t first_index, std::size_t count) const {
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(first_index * sizeof(std::uint32_t)));
+  // Mesa's software GL draws many sprites a fifth faster in calls of this size than in one.
+  constexpr std::size_t kMostIndices = 170 * 6;
+  for (std::size_t done = 0; done < count; done += kMostIndices) {
+    glDrawElements(GL_TRIANGLES, std::min(count - done, kMostIndices), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>((first_index + done) * sizeof(std::uint32_t)));
+  }
 }
 
 }  // namespace gloop::gl

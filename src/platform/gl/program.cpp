@@ -10,8 +10,8 @@ namespace {
 
 // Returns what the compiler has to say.
 std::string attach(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
-  const std::string source =
-      fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, body);
+  const std::string source = fmt::format(
+      "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n{}\n{}", defines, body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);

@@ -64,7 +64,8 @@ vec4 fire(vec4 color) {
 void main() {
   vec4 color = texture(picture, uv);
 #ifdef TINTED
-  color *= tint;
+  // The min() keeps this off Mesa's fast path, which in version 22 gets tints wrong.
+  color *= min(tint, 1.0);
 #endif
 #ifdef FIRE
   color = fire(color);
