@@ -112,7 +112,10 @@ Coach& coach() {
 }  // namespace
 
 Clip bob() {
-  return Clip(1.1f).looping().swing(Channel::PoseY, 0, 0.12f).swing(Channel::PoseScale, 1, 1.03f);
+  return Clip(1.1f, kBob)
+      .looping()
+      .swing(Channel::PoseY, 0, 0.12f)
+      .swing(Channel::PoseScale, 1, 1.03f);
 }
 
 Clip pulse() { return Clip(1).looping().swing(Channel::PoseScale, 1, 1.1f); }

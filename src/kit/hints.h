@@ -9,6 +9,7 @@
 namespace gloop {
 
 // Looping clips that move only the picture, for things that wait to be touched.
+inline constexpr char kBob[] = "bob";  // the name of bob()'s clip
 Clip bob();
 Clip pulse();
 

@@ -8,6 +8,7 @@
 #include "kit/hints.h"
 #include "kit/orders.h"
 #include "kit/pouring.h"
+#include "kit/shadow.h"
 #include "kit/slime_looks.h"
 #include "kit/stage.h"
 #include "kit/stirring.h"

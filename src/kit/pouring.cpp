@@ -72,6 +72,24 @@ class Stream : public Particles {
   Sprite ring_ = fx("ring");
 };
 
+// Stops an item's bobbing while its collider is off.
+class StillWhenTaken : public Component {
+ public:
+  void on_frame() override {
+    const Collider* collider = object().try_get<Collider>();
+    const bool taken = collider == nullptr || !collider->enabled();
+    if (taken == taken_) return;
+    taken_ = taken;
+    ClipPlayer* clips = object().try_get<ClipPlayer>();
+    if (clips != nullptr && clips->current() != kBob) return;
+    if (clips != nullptr) clips->set_enabled(!taken);
+    object().sprite().pose = {};
+  }
+
+ private:
+  bool taken_ = false;
+};
+
 ParticleStyle falling(const Pour& pour) {
   return {.pictures = {fx("ribbon")},
           .colors = {pour.color},
@@ -117,7 +135,7 @@ ParticleStyle grains(const Pour& pour) {
 
 Sound sound_of(Flow flow) {
   constexpr const char* kSounds[] = {"pour_water", "pour_thick",   "pour_powder",
-                                     "spray",      "pour_glitter", "pour_beads"};
+                                     "pour_foam",  "pour_glitter", "pour_beads"};
   return sfx(kSounds[static_cast<int>(flow)]);
 }
 
@@ -133,7 +151,12 @@ Prop add_stream(const Prop& spout, const Pour& pour, int order) {
 }
 
 Prop bobbing_item(std::string name, Sprite picture, Vec3 at) {
-  return spawn(std::move(name)).at(at).picture(picture, order::kItem).touch_box().clip(bob());
+  return spawn(std::move(name))
+      .at(at)
+      .picture(picture, order::kItem)
+      .touch_box()
+      .clip(bob())
+      .with<StillWhenTaken>();
 }
 
 Prop vessel(std::string name, Sprite back, Sprite front) {

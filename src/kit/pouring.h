@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "kit/orders.h"
+#include "kit/shadow.h"
 
 namespace gloop {
 
@@ -21,17 +22,39 @@ struct Pour {
   std::vector<Sprite> bits = {};  // for Flow::Bits: what tumbles out
 };
 
+inline constexpr Color kWaterBlue = rgb(0x74d2ff);
+inline constexpr Color kPasteGreen = rgb(0x5fe6d0);
+
+// Where the pictures in kit/props/ pour from, in their own units.
+namespace spout {
+inline constexpr Vec2 kJug{-0.68f, 0.74f};
+inline constexpr Vec2 kGlue{0, 1.05f};
+inline constexpr Vec2 kBorax{-0.66f, 0.66f};
+inline constexpr Vec2 kBakingSoda{-0.56f, 0.72f};
+inline constexpr Vec2 kSalt{0, 0.64f};
+inline constexpr Vec2 kFoamCan{-0.45f, 0.93f};
+inline constexpr Vec2 kTube{0, 0.95f};
+inline constexpr Vec2 kLyingTube{-1.02f, -0.05f};
+inline constexpr Vec2 kCup{-1, 1};
+}  // namespace spout
+
 // Gives `spout` the particles and the sound of a pour, for play_stream(). A spout is usually the
-// first child of its item:  add_stream(jug.spawn("stream").at({-0.68f, 0.74f}), {Flow::Water, ...})
+// first child of its item:  add_stream(jug.spawn("stream").at(spout::kJug), {Flow::Water, ...})
 Prop add_stream(const Prop& spout, const Pour& pour, int order = order::kStream);
 
 // Off the right edge, where items wait for their turn.
 inline constexpr Vec3 kOffStage{8, -0.3f};
 
 // A thing to pick up: a picture with a touch box and a drag component, bobbing while it waits.
+// It holds still while its collider is off, so that a stream leaves from its spout.
 Prop bobbing_item(std::string name, Sprite picture, Vec3 at);
 template <class DragClass>
 Prop item(std::string name, Sprite picture, Vec3 at = kOffStage) {
+  return bobbing_item(std::move(name), picture, at).with<Shadow>().with<DragClass>();
+}
+// The same for a spoon or a whisk, which lies flat and so casts no shadow.
+template <class DragClass>
+Prop tool(std::string name, Sprite picture, Vec3 at = kOffStage) {
   return bobbing_item(std::move(name), picture, at).with<DragClass>();
 }
 

@@ -1,0 +1,105 @@
+// ShoppingNew: the child drags four goods from the shelves into the cart.
+
+#include "kit/kit.h"
+#include "shared/drag_new1.h"
+#include "slime_mixing/shopping/shopping_new.h"
+
+namespace gloop {
+namespace {
+
+constexpr Folder art{"slime_mixing/shopping"};
+
+constexpr Vec2 kCart{-2.9f, -1.45f};
+constexpr float kGoodHeight = 1.18f;
+constexpr int kStaples = 4;  // the first goods, which every recipe can take
+
+// The middle of a place on the shelves; rows count from the top.
+constexpr Vec2 shelf(float row, float column) {
+  return {-0.4f + 1.1f * column, 2.02f - 1.4f * row};
+}
+
+// Lights up the goods that can be taken, and keeps the hint hand on one of them.
+class ShelfLights : public Component {
+ public:
+  struct Place {
+    Object good;
+    Object light;
+  };
+  std::vector<Place> places;
+  Object hand;
+
+  void on_frame() override {
+    for (const auto& [good, light] : places) {
+      const bool on_offer = good.collider().enabled();
+      light.set_active(on_offer);
+      // The last one wins, so that the recipe's own good comes before the staples.
+      if (on_offer) hand.set_position(light.position());
+    }
+    hand.sprite().set_alpha(pointer().held ? 0 : 1);
+  }
+};
+
+Prop add_good(const char* name, Sprite picture, Vec2 place) {
+  const Rect drawn = picture.bounds();
+  const float scale = kGoodHeight / drawn.height();
+  return spawn(name)
+      .tagged("Shop1")
+      .picture(picture, order::kItem)
+      .scaled(scale)
+      .at(place - drawn.centre() * scale)
+      .box(Vec2{1.08f, 1.3f} / scale, drawn.centre())
+      .clip(bob())
+      .with<Shine>()
+      .with<DragNew1>();
+}
+
+void stock_shelves(ShoppingNew& shop, ShelfLights& lights) {
+  const struct {
+    const char* name;
+    Sprite picture;
+    Vec2 place;
+  } goods[] = {
+      {"Glue", kProps("glue"), shelf(2, 0.5f)},
+      {"Borax", kProps("borax"), shelf(1, 3)},
+      {"Foam", kProps("foam_can"), shelf(0, 2)},
+      {"Soda", kProps("baking_soda"), shelf(1, 0)},
+      {"Glitter", art("glitter"), shelf(0, 0)},
+      {"Pumpkin", art("pumpkin"), shelf(2, 1.5f)},
+      {"Salt", kProps("salt"), shelf(2, 3.5f)},
+      {"Toothpaste", kProps("toothpaste", "red"), shelf(1, 4)},
+      {"Sequins", art("sequins"), shelf(0, 4)},
+      {"Lipstick", art("lipstick"), shelf(0, 1)},
+      {"Chocolate", art("chocolate"), shelf(0, 3)},
+      {"Shell", art("shell"), shelf(1, 1)},
+      {"Football", art("football"), shelf(2, 2.5f)},
+      {"Unicorn", art("unicorn"), shelf(1, 2)},
+  };
+  for (const auto& [name, picture, place] : goods) {
+    const Prop good = add_good(name, picture, place);
+    if (std::ssize(shop.Itemss) >= kStaples) good.off<BoxCollider, ClipPlayer, Shine>();
+    shop.Itemss.push_back(good);
+    lights.places.push_back(
+        {good, spawn("light").at(place).picture(art("glow"), order::kTable).clip(pulse())});
+  }
+}
+
+}  // namespace
+
+void build_shopping() {
+  set_stage(art("shop"));
+  auto& shop = add_controller<ShoppingNew>();
+  auto& lights = spawn("Shelves").add<ShelfLights>();
+  stock_shelves(shop, lights);
+
+  spawn("Cart")
+      .at(kCart)
+      .picture(art("cart_back"), order::kVesselBack)
+      .with<SpriteRenderer>(art("cart_front"), order::kItem + 1)
+      .trigger({3, 2.8f}, {-0.2f, -0.1f})
+      .with<CartCollision>();
+
+  lights.hand = hint_hand("hand", {}, Gesture::drag_to(kCart + Vec2{0, 0.3f}));
+  next_button("next", shop.object(), "Next").at({kNextWaits.x, -2.15f, kNextWaits.z});
+}
+
+}  // namespace gloop

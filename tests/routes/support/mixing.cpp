@@ -1,0 +1,77 @@
+#include "routes/support/mixing.h"
+
+#include <ranges>
+
+#include "shell/game_manager.h"
+
+namespace gloop {
+namespace {
+
+void stir_until_offered(Child& child, const char* tool, const Spot& centre, const char* next) {
+  child.stir(tool, centre, 0.5f, [&] { return child.can_touch(next); });
+}
+
+}  // namespace
+
+void do_shopping(Child& child) {
+  child.wait_for_scene("ShoppingNew");
+  child.wait_for("Glue");
+  int bought = 0;
+  for (const std::vector<Object> goods = find_all_tagged("Shop1");
+       const Object& good : goods | std::views::reverse) {
+    if (bought == 4 || !child.can_touch(good)) continue;
+    EXPECT_FALSE(child.can_touch("next")) << "after " << bought << " goods";
+    child.drag(good, "Cart");
+    ++bought;
+  }
+  child.tap("next");
+}
+
+void mix_in_pan(Child& child) {
+  child.tap("tissue-1");
+  child.wait(2);
+  for (const char* ingredient : {"water", "BakingSoda", "salt", "Shaving", "paste"}) {
+    child.drag(ingredient, "frypan");
+  }
+  stir_until_offered(child, "Spoon", {-2.4f, -0.4f}, "next");
+  child.wait(1);
+  child.tap("next");
+}
+
+void dissolve_borax(Child& child) {
+  child.drag("WaterJug", "Cup");
+  child.drag("Borax", "Cup");
+  stir_until_offered(child, "spoon", {-2.45f, 0.2f}, "next");
+  child.tap("next");
+}
+
+void mix_in_bowl(Child& child) {
+  for (const char* ingredient : {"WaterJug2", "Glue", "Shaver", "Toothpaste"}) {
+    child.drag(ingredient, "Bowl");
+  }
+  stir_until_offered(child, "spoon-mix", {-1.5f, -0.1f}, "CupBorax");
+  child.drag("CupBorax", "Bowl");
+  stir_until_offered(child, "HandSlime", {0, 0.5f}, "next1");
+}
+
+void mix_base_slime(Child& child) {
+  child.wait_for_scene("Mixing2");
+  mix_in_pan(child);
+  dissolve_borax(child);
+  mix_in_bowl(child);
+  child.tap("next1");
+}
+
+void add_flavour(Child& child, int flavour) {
+  child.wait_for_scene("FlavMixing");
+  if (!game().SquishyToy) {
+    child.tap("Flavour" + std::to_string(flavour + 1));
+    child.wait_until("the flavour is chosen", [&] { return game().ColorVal == flavour; });
+  }
+  child.drag("Flav", "frypan");
+  stir_until_offered(child, "SpoonA", {-0.35f, -1}, "next");
+  child.wait(1);
+  child.tap("next");
+}
+
+}  // namespace gloop
