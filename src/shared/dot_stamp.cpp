@@ -32,7 +32,7 @@ void EatRect::handhalo() {
   find("Cap").audio().play();
   const Object dot = halloween_dot.copy_at({xay, yay});
   dot.set_parent(find("Dots"));
-  dot.sprite().order = ++GameManager::Instance().topint;
+  dot.sprite().order = ++game().topint;
   lift(find("hand"));
   if (B == kStampsToFinish) find("next1").move_x(3, 1).ease(Ease::InOutBack);
 }
@@ -42,7 +42,7 @@ void EatScript::on_pointer_down() {
   offset = pointer_in_world();
   fsScript.get<EatRect>().AddMask(offset.x, offset.y);
   input().pointer_visible = true;
-  if (ActionDownEvent) ActionDownEvent();
+  ActionDownEvent.fire();
 }
 
 void PokingHand::on_pointer_down() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 
 #include "engine/engine.h"
+#include "shared/drag_events.h"
 
 namespace gloop {
 
@@ -33,13 +33,12 @@ class EatRect : public Component {
 };
 
 // On the slime: hands each press to the scene's EatRect.
-class EatScript : public Touchable {
+class EatScript : public Touchable, public DragEvents {
  public:
   explicit EatScript(Object stamp = {}) : fsScript(stamp) {}
 
   Object fsScript;  // the object with the EatRect
   Vec3 offset;      // the last press, in the world
-  std::function<void()> ActionDownEvent;
 
   void on_pointer_down() override;
 };

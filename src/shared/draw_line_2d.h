@@ -2,6 +2,7 @@
 
 #include "engine/draw/line.h"
 #include "engine/engine.h"
+#include "engine/physics/physics_2d.h"
 
 namespace gloop {
 

@@ -16,7 +16,7 @@ void EatScript2::on_pointer_down() {
   const Vec3 point = pointer_in_world();
   AddMask(point.x, point.y);
   input().pointer_visible = true;
-  if (ActionDownEvent) ActionDownEvent();
+  ActionDownEvent.fire();
 }
 
 void EatScript2::AddMask(float x, float y) {

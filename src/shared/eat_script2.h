@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
 
 #include "engine/engine.h"
+#include "shared/drag_events.h"
 
 namespace gloop {
 
 // On a slime's collider: a tap sends a hand there, which presses in a print that fades away.
-class EatScript2 : public Touchable {
+class EatScript2 : public Touchable, public DragEvents {
  public:
   Object hand;
   Object Flav;         // the slime
@@ -17,7 +17,6 @@ class EatScript2 : public Touchable {
   Object HandsPrefab;  // the one print template of "4.Playing"
   float xay = 0, yay = 0;  // the last tap, in the world
   int B = 0;               // taps so far
-  std::function<void()> ActionDownEvent;
 
   void AddMask(float x, float y);
   void Donehand();

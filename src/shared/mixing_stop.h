@@ -24,6 +24,10 @@ class MixingStop : public Component {
   void StopSlime();
 
   // The slime activities.
+  void StopBubble();
+  void StopSlimeMix();
+  void Theeepa1();
+  Sequence Appreciation();
 
   // Glitter.
   void GliSpoon();

@@ -18,11 +18,10 @@ inline constexpr int kSlimeColourCount = 15;
 // Writes the value of the last row whose flag is set into ColorVal, and returns ColorVal. With no
 // flag set, the colour chosen earlier stays.
 inline int choose_slime_colour(std::span<const RecipeColour> table) {
-  GameManager& game = GameManager::Instance();
   for (const RecipeColour& row : table) {
-    if (game.*row.flag) game.ColorVal = row.value;
+    if (game().*row.flag) game().ColorVal = row.value;
   }
-  return game.ColorVal;
+  return game().ColorVal;
 }
 
 }  // namespace gloop

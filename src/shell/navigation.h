@@ -10,6 +10,7 @@ inline constexpr int kIngredientShop = 2;
 inline constexpr int kBaseMixing = 5;
 inline constexpr int kActivityHub = 9;
 inline constexpr int kSelectionHub = 14;
+inline constexpr int kHandSlimeChooser = 19;
 
 // The entry of the loading screen's table that it will load.
 int& loading_screen_entry();

@@ -16,6 +16,7 @@ Touch* Input::live_touch(int finger) {
 }
 
 void Input::finger_down(int finger, Vec2 position, bool from_mouse) {
+  if (!from_mouse) finger_seen_ = true;
   events_.push_back({finger, TouchPhase::Began, position, from_mouse});
 }
 

@@ -37,6 +37,8 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
   const Touch* touch(int finger) const;
   const Pointer& pointer() const { return pointer_; }
+  // Whether a real finger, not the mouse, has touched the screen in this run.
+  bool finger_seen() const { return finger_seen_; }
   // One press lasts at least one physics step, and ends with a scene change.
   bool back_held() const { return back_held_; }
   // In g, with gravity: about (0, -1, 0) at rest.
@@ -84,6 +86,7 @@ class Input {
   std::vector<FingerEvent> events_;
   std::vector<Touch> touches_;
   Pointer pointer_;
+  bool finger_seen_ = false;
   bool holding_ = false;
   bool back_key_ = false;    // the key itself
   bool back_spent_ = false;  // this press has already changed the scene

@@ -3,8 +3,11 @@
 #include "shared/dot_stamp.h"
 #include "shared/eat_script4.h"
 #include "shared/recipe_colours.h"
+#include "shared/steps.h"
 #include "shell/music.h"
+#include "shared/end_button.h"
 #include "shell/navigation.h"
+#include "shell/overlay_fade.h"
 #include "shell/zembra.h"
 
 namespace gloop {
@@ -17,8 +20,6 @@ constexpr RecipeColour kColours[] = {
     {&GameManager::FloralSlime, 10},   {&GameManager::FrozenCheck, 14},
     {&GameManager::WaterMelon, 12}};
 
-constexpr float kVeilFadePerStep = 0.01f;
-
 }  // namespace
 
 DotsPlay::DotsPlay() {
@@ -27,10 +28,9 @@ DotsPlay::DotsPlay() {
 }
 
 void DotsPlay::on_start() {
-  const GameManager& game = GameManager::Instance();
-  log(std::to_string(game.ColorVal));
+  log(std::to_string(game().ColorVal));
   const int colour = choose_slime_colour(kColours);
-  if (game.WaterMelon) {
+  if (game().WaterMelon) {
     WaterMelonpoke[0].deactivate();
     WaterMelonpoke[1].activate();
   } else {
@@ -50,16 +50,16 @@ Sequence DotsPlay::zoom_in() {
 }
 
 void DotsPlay::on_physics_step() {
-  if (input().back_held()) load_scene(kActivityHub);
-  if (!ch) return;
-  SpriteRenderer& veil = b_bg.sprite();
-  veil.color = kWhite.with_alpha(veil.alpha() - kVeilFadePerStep);
-  ch = veil.alpha() > 0;
+  leave_on_back_key(kActivityHub);
+  if (ch) ch = fade_overlay(b_bg.sprite());
 }
 
 void DotsPlay::Next() { load_scene(kActivityHub); }
 
-void DotsPlay::Btn(int button) { END_BUTTON(button); }
+void DotsPlay::Btn(int button) {
+  if (button == kEndStore) log("Any other platform");
+  obey_end_button(button);
+}
 
 void DotObj::on_pointer_down() {
   log("A");
@@ -68,28 +68,28 @@ void DotObj::on_pointer_down() {
   play.dots.at(0).copy_at({});
   play.Hand.move_to(offset.xy(), 0.5f);
   input().pointer_visible = true;
-  if (ActionDownEvent) ActionDownEvent();
+  ActionDownEvent.fire();
 }
 
 void DragDots::on_pointer_down() {
   offset = object().position() - pointer_in_world();
   input().pointer_visible = false;
-  if (ActionDownEvent) ActionDownEvent();
+  ActionDownEvent.fire();
 }
 
 void DragDots::on_pointer_drag() {
   object().set_position(pointer_in_world() + offset);
-  if (ActionMoveEvent) ActionMoveEvent();
+  ActionMoveEvent.fire();
 }
 
 void DragDots::on_pointer_up() {
   input().pointer_visible = true;
-  if (ActionUpEvent) ActionUpEvent();
+  ActionUpEvent.fire();
 }
 
 Object EatRect::slime_dot() {
   const DotsPlay* play = DotsPlay::instance();
-  return play ? play->dots.at(GameManager::Instance().ColorVal) : Object();
+  return play ? play->dots.at(game().ColorVal) : Object();
 }
 
 void EatRect::DONEhAND() {
@@ -97,9 +97,7 @@ void EatRect::DONEhAND() {
   slime_dot().copy_at({xay, yay}).set_parent(find("ContainerA"));
   lift(find_component<DotsPlay>().Hand);
   if (AAA != kStampsToFinish) return;
-  const Object next = find("next");
-  next.show();
-  next.collider().enable();
+  reveal(find("next"));
   find("home").get<TweenAnimation>().play();
   zembra::particles_1();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "engine/engine.h"
+#include "shared/drag_events.h"
 
 namespace gloop {
 
@@ -35,17 +35,15 @@ class DotsPlay : public Component {
 };
 
 // Pokes the middle of the slime when it is tapped.
-class DotObj : public Touchable {
+class DotObj : public Touchable, public DragEvents {
  public:
-  std::function<void()> ActionDownEvent;
 
   void on_pointer_down() override;
 };
 
 // Follows the finger, and stays wherever it is let go.
-class DragDots : public Touchable {
+class DragDots : public Touchable, public DragEvents {
  public:
-  std::function<void()> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 
   void on_pointer_down() override;
   void on_pointer_drag() override;

@@ -5,6 +5,7 @@
 #include "play/dots/dots_play.h"
 #include "shared/dot_stamp.h"
 #include "shared/eat_script4.h"
+#include "shared/end_button.h"
 #include "shell/zembra.h"
 
 namespace gloop {
@@ -54,7 +55,7 @@ void build_dots() {
   DotsPlay& play = add_controller<DotsPlay>();
   const Prop controller = play.object();
   controller.with<EatRect>().with<EatScript4>();
-  home_button(controller, "Btn", 1).with<TweenAnimation>(beckon);
+  home_button(controller, "Btn", kEndHome).with<TweenAnimation>(beckon);
   hidden_next_button("next", 3.48f, controller, "Next").scaled(0.72f);
 
   play.Cam = camera().object();

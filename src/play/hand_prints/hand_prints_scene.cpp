@@ -4,6 +4,7 @@
 #include "kit/slime_play.h"
 #include "play/hand_prints/hand_script.h"
 #include "shared/eat_script2.h"
+#include "shared/end_button.h"
 #include "shell/zembra.h"
 
 namespace gloop {
@@ -40,7 +41,7 @@ void build_hand_prints() {
   printer.squeez = spawn("squeez").sound(sfx("squish_3"));
   printer.Container = slime.spawn("Container");
   printer.next = next_button("next", controller.object(), "N");
-  printer.home = home_button(controller.object(), "Btn", 1).with<TweenAnimation>(beckon);
+  printer.home = home_button(controller.object(), "Btn", kEndHome).with<TweenAnimation>(beckon);
   printer.ActionDownEvent.subscribe(zembra::click);
 
   guide(printer.next, Gesture::tap());

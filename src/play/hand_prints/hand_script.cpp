@@ -3,6 +3,7 @@
 #include "shared/eat_script2.h"
 #include "shared/recipe_colours.h"
 #include "shell/music.h"
+#include "shared/end_button.h"
 #include "shell/navigation.h"
 
 namespace gloop {
@@ -23,21 +24,24 @@ handScript::handScript() {
 
 void handScript::on_start() {
   const int colour = choose_slime_colour(kColours);
-  GameManager::Instance().checkhand = true;
+  game().checkhand = true;
   find("Flav").sprite().set(Layers.at(colour));
   if (music().playing()) music().pause();
 }
 
 void handScript::on_frame() {
-  if (input().back_held()) load_scene(kActivityHub);
+  leave_on_back_key(kActivityHub);
 }
 
 void handScript::N() { load_scene(kActivityHub); }
 
-void handScript::Btn(int button) { END_BUTTON(button); }
+void handScript::Btn(int button) {
+  if (button == kEndStore) log("Any other platform");
+  obey_end_button(button);
+}
 
 Object EatScript2::recipe_print() {
-  return find_component<handScript>().handsprefab.at(GameManager::Instance().ColorVal);
+  return find_component<handScript>().handsprefab.at(game().ColorVal);
 }
 
 }  // namespace gloop

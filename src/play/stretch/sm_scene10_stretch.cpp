@@ -8,8 +8,6 @@
 namespace gloop {
 namespace {
 
-constexpr int kHandSlimeChooser = 19;
-
 struct Entrance {
   const char* button;
   Vec3 place;
@@ -23,9 +21,8 @@ constexpr Entrance kEndPanel[] = {{"RestBtn", {-5, -3}, 0.1f, 1.5f},
                                   {"Forward", {-1, -0.6f}, 1, 3.5f}};
 
 void leave_for(int scene_after_a_recipe) {
-  GameManager& game = GameManager::Instance();
-  if (game.HandActivityBool) game.SceneShuffle = false;
-  load_scene(game.HandActivityBool ? kHandSlimeChooser : scene_after_a_recipe);
+  if (game().HandActivityBool) game().SceneShuffle = false;
+  load_scene(game().HandActivityBool ? kHandSlimeChooser : scene_after_a_recipe);
 }
 
 }  // namespace
@@ -50,7 +47,7 @@ void SMScene10Stretch::on_start() {
 
 void SMScene10Stretch::on_frame() {
   if (!input().back_held()) return;
-  if (!GameManager::Instance().HandActivityBool) music().play();
+  if (!game().HandActivityBool) music().play();
   leave_for(kActivityHub);
 }
 
@@ -80,7 +77,7 @@ void SMScene10Stretch::Next11() { leave_for(kActivityHub); }
 
 void SMScene10Stretch::R() { leave_for(scene_index()); }
 
-void SMScene10Stretch::Home() { load_scene("1.Selection"); }
+void SMScene10Stretch::Home() { go_home(); }
 
 void SMScene10Stretch::RE() {
   log("Any other platform");

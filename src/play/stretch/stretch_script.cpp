@@ -22,13 +22,12 @@ void set_hand_alpha(const Object& hand, float alpha) {
 }  // namespace
 
 void StretchScript::on_start() {
-  const GameManager& game = GameManager::Instance();
-  if (game.HandActivityBool) {
-    find("MBMix1").sprite().set(MoreSlimeRight.at(game.HandActivityNumber));
-    find("MBMix3").sprite().set(MoreSlimeLeft.at(game.HandActivityNumber));
+  if (game().HandActivityBool) {
+    find("MBMix1").sprite().set(MoreSlimeRight.at(game().HandActivityNumber));
+    find("MBMix3").sprite().set(MoreSlimeLeft.at(game().HandActivityNumber));
   } else {
     const int colour = choose_slime_colour(kColours);
-    if (game.WaterMelon) hold_by_the_rind();
+    if (game().WaterMelon) hold_by_the_rind();
     find("MBMix1").sprite().set(Left.at(colour));
     find("MBMix3").sprite().set(Right.at(colour));
   }

@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "kit/slime_play.h"
+#include "shared/end_button.h"
 #include "shared/mixing_stop.h"
 #include "slime_mixing/bubble/bubble_script.h"
 
@@ -100,7 +101,7 @@ void build_bubble() {
 
   // "Btns" comes to rest at x 17.99, which brings its row to the middle.
   const Prop row = spawn("Btns").at({27, 0.9f}).spawn("Row").at({-17.99f, 0});
-  end_buttons(row, controller, "Btn1", {.home = 1, .store = 2, .replay = 3});
+  end_buttons(row, controller, "Btn1", {kEndHome, kEndStore, kEndReplay});
 }
 
 }  // namespace gloop

@@ -2,6 +2,7 @@
 
 #include "shared/mixing_stop.h"
 #include "shared/recipe_colours.h"
+#include "shared/end_button.h"
 #include "shell/navigation.h"
 #include "shell/zembra.h"
 
@@ -31,7 +32,7 @@ void BubbleScript::on_start() {
 
 void BubbleScript::on_frame() {
   if (A && B) blow();
-  if (input().back_held()) load_scene(kSelectionHub);
+  leave_on_back_key();
 }
 
 void BubbleScript::BtnDown() {
@@ -66,7 +67,7 @@ void BubbleScript::Btn(int /*Select*/) {
   Fail.audio().play();
 }
 
-void BubbleScript::Btn1(int Select1) { END_BUTTON(Select1); }
+void BubbleScript::Btn1(int Select1) { obey_end_button(Select1); }
 
 void MixingStop::StopBubble() {
   BubbleScript& blowing = find_component<BubbleScript>();

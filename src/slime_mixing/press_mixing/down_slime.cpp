@@ -1,6 +1,7 @@
 #include "slime_mixing/press_mixing/down_slime.h"
 
 #include "shared/mixing_stop.h"
+#include "shared/steps.h"
 #include "shell/zembra.h"
 
 namespace gloop {
@@ -10,8 +11,7 @@ void DownSlime::on_pointer_down() {
   object().clips().enable();
   for (int smoke = 1; smoke <= 3; ++smoke) find("Smoke", smoke).particles().play();
   find("Hand1").hide();
-  Bar.activate();
-  Bar.clips().enable();
+  run_bar(Bar);
 }
 
 void DownSlime::on_pointer_up() {
@@ -26,7 +26,7 @@ void MixingStop::StopSlimeMix() {
   zembra::particles_2();
   zembra::amazing();
   find("Hand1").hide();
-  find("next").move_x(3.8f, 1).ease(Ease::OutBack);
+  slide_in("next", 3.8f, Ease::OutBack);
   find_component<DownSlime>().Bar.deactivate();
 }
 

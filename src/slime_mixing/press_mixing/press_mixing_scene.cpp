@@ -10,7 +10,6 @@ namespace {
 
 constexpr Folder art{"slime_mixing/press_mixing"};
 
-constexpr int kHandSlimeChooser = 19;
 constexpr float kKneadTime = 5.6f;
 constexpr int kPushes = 8;
 

@@ -34,11 +34,10 @@ void FollowMouse::rest() {
 }
 
 void MixingStop::Theeepa1() {
-  if (++A != 2) return;
+  if (!second_call()) return;
   find_component<FollowMouse>().Coinsound.audio().play();
   object().clips().disable();
   object().hide();
-  A = 0;
 }
 
 }  // namespace gloop

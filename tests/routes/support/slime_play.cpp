@@ -1,0 +1,100 @@
+#include "routes/support/slime_play.h"
+
+namespace gloop {
+namespace {
+
+constexpr int kLeftFinger = 1;
+constexpr int kRightFinger = 2;
+
+void visit(Child& child, const char* tile, const char* scene, void (*play)(Child&),
+           const char* way_out, const char* next_scene = "ActivitySelection") {
+  child.wait_for_scene("ActivitySelection");
+  child.tap(tile);
+  child.wait_for_scene(scene);
+  play(child);
+  child.tap(way_out);
+  child.wait_for_scene(next_scene);
+}
+
+// Points spread evenly over the slime, like the seeds of a sunflower.
+Vec2 spot_on_slime(int number) {
+  const Vec2 way = direction(137.5f * number) * std::sqrt((number % 10 + 1) / 10.0f);
+  return {2.3f * way.x, 1.4f * way.y - 0.6f};
+}
+
+}  // namespace
+
+void pull_hands(Child& child, float reach) {
+  constexpr int kFrames = 45;
+  const Vec2 left = child.wait_for("HandL1").position().xy();
+  const Vec2 right = child.wait_for("HandR2").position().xy();
+  child.down(kLeftFinger, left);
+  child.down(kRightFinger, right);
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    child.wait_frames(1);
+    const float share = static_cast<float>(frame) / kFrames;
+    child.move(kLeftFinger, {blend(left.x, -reach, share), left.y});
+    child.move(kRightFinger, {blend(right.x, reach, share), right.y});
+  }
+  child.wait(0.5f);
+  child.up(kLeftFinger);
+  child.up(kRightFinger);
+  child.wait_frames(2);
+}
+
+void stretch_slime(Child& child) {
+  for (int pull = 0; pull < 3; ++pull) {
+    pull_hands(child, 4);
+    pull_hands(child, 1.2f);
+  }
+  EXPECT_EQ(find("InnerBar").sprite().fill, 1);
+  child.wait_for("Forward");
+}
+
+void poke_slime(Child& child) {
+  child.wait(1);
+  for (int poke = 0; poke < 12 && !child.can_touch("next"); ++poke) {
+    child.tap_at(spot_on_slime(poke));
+    child.wait(0.4f);
+  }
+  EXPECT_GE(find("ContainerA").child_count(), 10);
+  child.wait_for("next");
+}
+
+void print_slime(Child& child) {
+  for (int print = 0; print < 7; ++print) {
+    child.wait_for("Flav");
+    child.tap_at(spot_on_slime(print));
+    child.wait(0.7f);
+    EXPECT_TRUE(child.sees("Print copy"));
+  }
+  child.wait_for("next");
+}
+
+void blow_bubble(Child& child) {
+  child.down(kLeftFinger, child.wait_for("LeftPump").position().xy());
+  child.down(kRightFinger, child.wait_for("RightPump").position().xy());
+  child.wait_until("the bubble bursts", [] { return !find("Ani"); });
+  child.wait(0.3f);
+  child.up(kLeftFinger);
+  child.up(kRightFinger);
+  child.wait_for("end replay");
+}
+
+void knead_rainbow(Child& child) {
+  child.hold("Slime", [&] { return child.can_touch("next"); });
+}
+
+void play_stretch(Child& child) {
+  visit(child, "PlayStretch", "SMScene10Stratch", stretch_slime, "Forward");
+}
+
+void play_dots(Child& child) { visit(child, "PlayDots", "Dotsplaying", poke_slime, "next"); }
+
+void play_prints(Child& child) { visit(child, "PlayPrints", "HandPrints", print_slime, "next"); }
+
+void play_bubble(Child& child) {
+  visit(child, "BubbleScene", "BubbleBlowing", blow_bubble, "end home", "1.Selection");
+}
+
+}  // namespace gloop
