@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/engine.h"
 #include "shared/drag_events.h"
 

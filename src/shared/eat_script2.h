@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/engine.h"
 #include "shared/drag_events.h"
 
@@ -10,11 +9,11 @@ namespace gloop {
 class EatScript2 : public Touchable, public DragEvents {
  public:
   Object hand;
-  Object Flav;         // the slime
-  Object squeez;       // the sound of the press
-  Object next, home;   // called up by the seventh print; "4.Playing" needs neither
-  Object Container;    // the parent of the prints
-  Object HandsPrefab;  // the one print template of "4.Playing"
+  Object Flav;             // the slime
+  Object squeez;           // the sound of the press
+  Object next, home;       // called up by the seventh print; "4.Playing" needs neither
+  Object Container;        // the parent of the prints
+  Object HandsPrefab;      // the one print template of "4.Playing"
   float xay = 0, yay = 0;  // the last tap, in the world
   int B = 0;               // taps so far
 

@@ -31,6 +31,9 @@ MixingStop::MixingStop() {
   handle("StopSlime", &MixingStop::StopSlime);
 
   // The slime activities.
+  handle("StopBubble", &MixingStop::StopBubble);
+  handle("StopSlimeMix", &MixingStop::StopSlimeMix);
+  handle("Theeepa1", &MixingStop::Theeepa1);
 
   // Glitter.
   handle("GliSpoon", &MixingStop::GliSpoon);

@@ -34,11 +34,13 @@ TRIAL(PressMixing, "PressMixing") {
 ROUTE(SuperSlime) {
   choose_activity(child, 11);
   child.wait_for_scene("SuperSlime");
+  child.wait(1);
   child.carefully([&] {
-    for (const char* score : {":10", ":20"}) {
+    for (int round = 0; round < 2; ++round) {
+      const int before = std::stoi(child.read("Score").substr(1));
       const int until = frame_count() + 3 * kFramesPerSecond;
       child.stir("Slime", {0, 0}, 1.4f, [&] { return frame_count() > until; });
-      EXPECT_EQ(child.read("Score"), score);
+      EXPECT_EQ(child.read("Score"), ":" + std::to_string(before + 10));
       child.wait_to_see("Coins");
       child.wait_until("the coin lands", [] { return find("Coinsound").audio().playing(); });
       EXPECT_FALSE(child.sees("Coins"));

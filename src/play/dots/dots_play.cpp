@@ -2,10 +2,10 @@
 
 #include "shared/dot_stamp.h"
 #include "shared/eat_script4.h"
+#include "shared/end_button.h"
 #include "shared/recipe_colours.h"
 #include "shared/steps.h"
 #include "shell/music.h"
-#include "shared/end_button.h"
 #include "shell/navigation.h"
 #include "shell/overlay_fade.h"
 #include "shell/zembra.h"

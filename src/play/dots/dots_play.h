@@ -37,14 +37,12 @@ class DotsPlay : public Component {
 // Pokes the middle of the slime when it is tapped.
 class DotObj : public Touchable, public DragEvents {
  public:
-
   void on_pointer_down() override;
 };
 
 // Follows the finger, and stays wherever it is let go.
 class DragDots : public Touchable, public DragEvents {
  public:
-
   void on_pointer_down() override;
   void on_pointer_drag() override;
   void on_pointer_up() override;

@@ -1,9 +1,9 @@
 #include "play/hand_prints/hand_script.h"
 
 #include "shared/eat_script2.h"
+#include "shared/end_button.h"
 #include "shared/recipe_colours.h"
 #include "shell/music.h"
-#include "shared/end_button.h"
 #include "shell/navigation.h"
 
 namespace gloop {
@@ -29,9 +29,7 @@ void handScript::on_start() {
   if (music().playing()) music().pause();
 }
 
-void handScript::on_frame() {
-  leave_on_back_key(kActivityHub);
-}
+void handScript::on_frame() { leave_on_back_key(kActivityHub); }
 
 void handScript::N() { load_scene(kActivityHub); }
 

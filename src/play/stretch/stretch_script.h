@@ -9,7 +9,7 @@ namespace gloop {
 // Dresses the two halves of the slime: as the recipe's slime, or as the chosen hand slime.
 class StretchScript : public Component {
  public:
-  std::vector<Sprite> Left, Right;  // by ColorVal, for "MBMix1" and "MBMix3"
+  std::vector<Sprite> Left, Right;                    // by ColorVal, for "MBMix1" and "MBMix3"
   std::vector<Sprite> MoreSlimeRight, MoreSlimeLeft;  // likewise, by HandActivityNumber
   std::array<Object, 2> WatermelonParts;
 

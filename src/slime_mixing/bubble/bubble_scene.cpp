@@ -97,7 +97,10 @@ void build_bubble() {
   blowing.Hand1 = hint_hand("Hand1", right.position().xy(), Gesture::hold()).under(rig);
 
   const Prop hint = rig.spawn("ShiftHint").at({3.4f, 0.4f}).picture(art("shift_hint"), kPump);
-  hint.with<MouseHint>().spawn("Shift").at({-0.28f, 0.05f}).text("Shift", {.size = 0.27f}, kPump + 1);
+  hint.with<MouseHint>()
+      .spawn("Shift")
+      .at({-0.28f, 0.05f})
+      .text("Shift", {.size = 0.27f}, kPump + 1);
 
   // "Btns" comes to rest at x 17.99, which brings its row to the middle.
   const Prop row = spawn("Btns").at({27, 0.9f}).spawn("Row").at({-17.99f, 0});

@@ -1,8 +1,8 @@
 #include "slime_mixing/bubble/bubble_script.h"
 
+#include "shared/end_button.h"
 #include "shared/mixing_stop.h"
 #include "shared/recipe_colours.h"
-#include "shared/end_button.h"
 #include "shell/navigation.h"
 #include "shell/zembra.h"
 

@@ -19,7 +19,8 @@ struct Heap {
   const char* colour;
   Vec2 place;  // on the slime
 };
-constexpr Heap kHeaps[] = {{"pink", {-1.05f, 0.9f}}, {"yellow", {0, 1.6f}}, {"blue", {1.05f, 0.9f}}};
+constexpr Heap kHeaps[] = {
+    {"pink", {-1.05f, 0.9f}}, {"yellow", {0, 1.6f}}, {"blue", {1.05f, 0.9f}}};
 
 void add_heaps(const Prop& slime, Clip& kneading) {
   int number = 0;

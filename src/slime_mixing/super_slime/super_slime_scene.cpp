@@ -73,7 +73,8 @@ Prop add_flying_coin() {
 }
 
 Prop add_score() {
-  const Prop plate = spawn("ScorePlate").at({3.6f, 2.6f}).picture(art("score_plate"), order::kPanel);
+  const Prop plate =
+      spawn("ScorePlate").at({3.6f, 2.6f}).picture(art("score_plate"), order::kPanel);
   spawn("Purse").at(kPurse).scaled(0.85f).picture(art("coin"), order::kButton);
   return plate.spawn("Score")
       .at({-0.22f, 0})
