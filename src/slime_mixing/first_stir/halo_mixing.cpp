@@ -1,0 +1,36 @@
+#include "slime_mixing/first_stir/halo_mixing.h"
+
+#include "shared/steps.h"
+#include "shell/game_manager.h"
+#include "shell/navigation.h"
+
+namespace gloop {
+namespace {
+
+constexpr int kHalloweenToppings = 11;
+
+}  // namespace
+
+Halomixing::Halomixing() {
+  handle("Next", &Halomixing::Next);
+  handle("NextMermaid", &Halomixing::NextMermaid);
+  handle("NextMerMaid", &Halomixing::NextMerMaid);
+}
+
+void Halomixing::on_start() {
+  hop_to(Items.at(0), MoveStp.at(0), 2).delay(0.2f);
+  hop_to(Items.at(1), MoveStp.at(1), 2).delay(0.6f);
+}
+
+void Halomixing::on_frame() { leave_on_back_key(); }
+
+void Halomixing::Next() { load_scene(kHalloweenToppings); }
+
+void Halomixing::NextMermaid() { load_next_scene(); }
+
+void Halomixing::NextMerMaid() {
+  game().ChoclateSlime = true;
+  load_scene(kActivityHub);
+}
+
+}  // namespace gloop
