@@ -32,6 +32,12 @@ Clip stir_clip(std::string end_event, float time) {
       .event(time, std::move(end_event));
 }
 
+Clip stirring_away(const Prop& streaks, Clip stir, float time) {
+  return stir.on(streaks.faded(0))
+      .track(Channel::Alpha, {{0, 0.85f}, {time * 0.8f, 0}})
+      .track(Channel::PoseAngle, {{0, 40}, {time, 900}}, Ease::Linear);
+}
+
 Prop add_mix(const Prop& vessel, std::string name, Sprite picture, Clip clip, Vec2 at,
              float squash) {
   return vessel.spawn("surface")

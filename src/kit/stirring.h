@@ -12,6 +12,10 @@ inline constexpr float kStirTime = 5;  // seconds
 // The mix churns for `time` seconds of stirring, and then sends `end_event` to its own object.
 Clip stir_clip(std::string end_event, float time = kStirTime);
 
+// Adds to a stir clip that `streaks`, a picture over the mix, shows when the stir begins and is
+// worked away by it.
+Clip stirring_away(const Prop& streaks, Clip stir, float time = kStirTime);
+
 // A new mix in a vessel. `picture` is round, seen from above; it turns below a parent that is
 // squashed in y, so that it lies flat in the vessel. It has a MixingStop, and its clip player and
 // its wobble are off. It shows from the start, unless you hide or fade it.
