@@ -12,7 +12,7 @@ constexpr Folder art{"slime_mixing/first_stir"};
 
 // The spoon cannot leave a box around (-3.1, 0), and its head is to the right of its pivot.
 constexpr Vec2 kBowlPlace{-2.6f, -0.2f};
-constexpr Vec2 kSpoonPlace{0.9f, -1};
+constexpr Vec2 kSpoonPlace{0.9f, -1.3f};
 
 struct Recipe {
   std::string look;
@@ -38,6 +38,7 @@ void build_first_stir(const Recipe& recipe) {
   spawn("MixingSound").looping_sound(sfx("stir"));
 
   const Prop spoon = item<DragNew1>("SpoonA", art(recipe.look + "_spoon"));
+  spoon.sprite().order = order::kVesselFront - 1;  // it dips into the bowl
   guide(spoon, Gesture::stir(kBowlPlace));
 
   Halomixing& scene = add_controller<Halomixing>();
