@@ -1,24 +1,38 @@
 #include "routes/support/recipes.h"
+#include "routes/support/slime_play.h"
+#include "shell/game_manager.h"
 
 namespace gloop {
 namespace {
 
-TRIAL(Halloween, "HallowenSlime") {
-  stir_recipe_in(child);
-  child.wait_for_scene("HalloweenToppings");
-  add_toppings(child);
-  stamp_eyes(child);
-  child.wait_for_scene("ActivitySelection");
+void go_home(Child& child) {
+  child.tap_once("home");
+  child.wait_for_scene("1.Selection");
 }
-TRIAL(Mermaid, "MermaidSlime") {
-  stir_recipe_in(child);
-  child.wait_for_scene("MermaidToppings");
-  add_toppings(child);
-  child.wait_for_scene("ActivitySelection");
+
+ROUTE(HalloweenSlime) {
+  make_halloween_slime(child);
+  EXPECT_TRUE(game().CheckHalo);
+  child.wait_for("icon-mini-game");
+  play_dots(child);
+  play_bubble(child);
 }
-TRIAL(Chocolate, "ChoclateSline") {
-  stir_recipe_in(child);
-  child.wait_for_scene("ActivitySelection");
+
+ROUTE(MermaidSlime) {
+  make_mermaid_slime(child);
+  EXPECT_FALSE(child.sees("icon-mini-game"));
+  play_stretch(child);
+  play_prints(child);
+  go_home(child);
+  child.wait(0.2f);
+  EXPECT_FALSE(game().MermaidSlime);
+}
+
+ROUTE(ChocolateSlime) {
+  make_chocolate_slime(child);
+  play_prints(child);
+  play_stretch(child);
+  go_home(child);
 }
 
 }  // namespace

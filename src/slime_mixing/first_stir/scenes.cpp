@@ -37,7 +37,7 @@ void build_first_stir(const Recipe& recipe) {
   progress_bar_of(mix, {0, 2.6f});
   spawn("MixingSound").looping_sound(sfx("stir"));
 
-  const Prop spoon = item<DragNew1>("SpoonA", art(recipe.look + "_spoon"));
+  const Prop spoon = tool<DragNew1>("SpoonA", art(recipe.look + "_spoon"));
   spoon.sprite().order = order::kVesselFront - 1;  // it dips into the bowl
   guide(spoon, Gesture::stir(kBowlPlace));
 

@@ -1,8 +1,17 @@
 #include "routes/support/recipes.h"
 
-namespace gloop {
+#include "routes/support/menus.h"
+#include "routes/support/mixing.h"
 
-void stir_recipe_in(Child& child) {
+namespace gloop {
+namespace {
+
+void shop_mix_and_stir(Child& child, int activity, const std::string& scene) {
+  choose_activity(child, activity);
+  do_shopping(child);
+  mix_base_slime(child);
+
+  child.wait_for_scene(scene);
   child.wait_for("SpoonA");
   child.wait(2.5f);
   EXPECT_TRUE(child.sees("Coach"));
@@ -38,6 +47,28 @@ void stamp_eyes(Child& child) {
   }
   EXPECT_EQ(find("Dots").child_count(), 10);
   child.tap("next1");
+}
+
+}  // namespace
+
+void make_halloween_slime(Child& child) {
+  shop_mix_and_stir(child, 2, "HallowenSlime");
+  child.wait_for_scene("HalloweenToppings");
+  add_toppings(child);
+  stamp_eyes(child);
+  child.wait_for_scene("ActivitySelection");
+}
+
+void make_mermaid_slime(Child& child) {
+  shop_mix_and_stir(child, 7, "MermaidSlime");
+  child.wait_for_scene("MermaidToppings");
+  add_toppings(child);
+  child.wait_for_scene("ActivitySelection");
+}
+
+void make_chocolate_slime(Child& child) {
+  shop_mix_and_stir(child, 8, "ChoclateSline");
+  child.wait_for_scene("ActivitySelection");
 }
 
 }  // namespace gloop

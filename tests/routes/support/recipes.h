@@ -6,9 +6,9 @@
 
 namespace gloop {
 
-// Each of these plays one scene and presses its last button.
-void stir_recipe_in(Child& child);
-void add_toppings(Child& child);
-void stamp_eyes(Child& child);
+// Each of these goes from the main menu through the whole recipe to the activity hub.
+void make_halloween_slime(Child& child);
+void make_mermaid_slime(Child& child);
+void make_chocolate_slime(Child& child);
 
 }  // namespace gloop
