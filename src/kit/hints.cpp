@@ -60,8 +60,11 @@ class Coach : public Component {
     const bool busy = std::ranges::any_of(input().touches(), [](const Touch& touch) {
       return touch.phase != TouchPhase::Stationary;
     });
-    idle_frames_ = busy ? 0 : idle_frames_ + 1;
-    if (busy || pointer().held) {
+    // A thumb that only rests on the screen is no sign that the child knows what to do.
+    if (pointer().down) holding_ = static_cast<bool>(object_under(pointer().position));
+    if (pointer().up) holding_ = false;
+    idle_frames_ = busy || holding_ ? 0 : idle_frames_ + 1;
+    if (idle_frames_ == 0) {
       object().hide();
     } else if (idle_frames_ >= kPatience && idle_frames_ % kGlance == 0) {
       look_around();
@@ -101,6 +104,7 @@ class Coach : public Component {
   }
 
   int idle_frames_ = 0;
+  bool holding_ = false;
   Vec3 last_seen_;
 };
 
