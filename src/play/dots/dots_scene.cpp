@@ -60,7 +60,7 @@ void build_dots() {
 
   play.Cam = camera().object();
   play.b_bg = spawn("Veil").picture(art("veil"), order::kPanel).scaled(10);
-  play.Hand = spawn("Hand").at({0, 1.5f}).picture(art("finger"), kHand);
+  play.Hand = spawn("Hand").at({0, 1.5f}).scaled(0.7f).picture(art("finger"), kHand);
   play.dots = for_every_colour<Object>(dent_template());
   play.Colors = for_every_colour(made_slime(art, "slime"));
 

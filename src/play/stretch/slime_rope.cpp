@@ -9,7 +9,7 @@ namespace {
 constexpr float kPullToFinish = 13;
 // The span at which the rope is as thick as it is drawn.
 constexpr float kDrawnSpan = 3.4f;
-constexpr float kThickest = 1.2f;
+constexpr float kThickest = 1.05f;
 // The thickness follows on a spring, frame by frame.
 constexpr float kStiffness = 0.07f;
 constexpr float kDamping = 0.88f;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Folder art{"play/stretch"};
 
-constexpr float kRopeY = -0.1f;
+constexpr float kRopeY = 0.1f;
 // The hands' parent is scaled so that they rest where the halves, at half length, end.
 constexpr float kGripScale = 0.7f;
 
@@ -67,7 +67,7 @@ void add_hand_toggle(const Prop& left, const Prop& right) {
 // The panels stand where the places that BtnCall gives their buttons come into view.
 void add_end_panel(const Object& controller) {
   constexpr float kSpacing = 1.3f;
-  const Prop row = spawn("EndPanel").at({2.5f * kSpacing, 2.35f, -2}).scaled(kSpacing);
+  const Prop row = spawn("EndPanel").at({2.5f * kSpacing, 2.6f, -2}).scaled(kSpacing);
   const auto add = [&](const char* name, float x, const char* picture, const char* message) {
     const Sprite sprite = kKit(picture);
     const float fit = 1.15f / kSpacing / sprite.bounds().width();
@@ -80,7 +80,7 @@ void add_end_panel(const Object& controller) {
   if (settings().store_prefix.empty()) rate.off<SpriteRenderer, BoxCollider>();
   add("Forward", -1, "next", "Next11").clip(pulse());
 
-  const Prop corner = spawn("ResetPanel").at({9.2f, 4.45f, -2});
+  const Prop corner = spawn("ResetPanel").at({9.2f, 4.5f, -2});
   const Prop reset = corner.spawn("RestBtn").at(SMScene10Stretch::kResetButtonAway);
   make_button(reset.picture(art("squeeze"), order::kButton), controller, "ResetItems");
   reset.get<TouchButton>().buttonPressedSound = sfx("boing");
@@ -93,7 +93,7 @@ void build_stretch() {
   const Prop controller = add_controller<SMScene10Stretch>().object();
   controller.clip(Clip(0.3f).event(0.3f, "handEnab"));
 
-  const Prop gauge = spawn("Gauge").at({0, -2.45f}).scaled(0.9f).picture(art("gauge"), kGauge);
+  const Prop gauge = spawn("Gauge").at({0, -2.55f}).scaled(0.9f).picture(art("gauge"), kGauge);
   gauge.spawn("Needle").turned(90).picture(art("needle"), kNeedle);
 
   const Sprite lump = game().HandActivityBool

@@ -13,7 +13,7 @@ constexpr Folder art{"slime_mixing/press_mixing"};
 constexpr float kKneadTime = 5.6f;
 constexpr int kPushes = 8;
 
-enum Order { kPlain = 0, kMarbled, kRainbow, kPowder, kHands, kDust };
+enum Order { kPlain = 0, kMarbled, kRainbow, kPowder, kDust, kHands };
 
 struct Heap {
   const char* colour;
@@ -34,7 +34,7 @@ void add_heaps(const Prop& slime, Clip& kneading) {
     slime.spawn("Smoke" + std::to_string(++number))
         .at(heap.place)
         .emits({.pictures = {art("puff", heap.colour)},
-                .burst = 5,
+                .burst = 2,
                 .rate = 8,
                 .duration = 1.2f,
                 .life = {0.8f, 1.3f},
@@ -49,7 +49,7 @@ void add_heaps(const Prop& slime, Clip& kneading) {
 
 // They come up from the edge of the counter, push by turns, and leave at the end.
 void add_hands(Clip& kneading) {
-  constexpr float kAway = -4.6f;
+  constexpr float kAway = -5.2f;
   constexpr float kOnSlime = -0.9f;
   for (const float side : {-1.0f, 1.0f}) {
     const Prop hand = spawn("KneadingHand").at({1.05f * side, kAway}).turned(14 * side);

@@ -29,6 +29,8 @@ class Swirl : public Component {
     if (now.length() < kBowlRadius) {
       speed_ += (last_.x * now.y - last_.y * now.x) * kGrip;
       plough(now);
+    } else {
+      last_furrow_ = now;
     }
     last_ = now;
     speed_ *= kCoasting;
@@ -38,13 +40,14 @@ class Swirl : public Component {
  private:
   void plough(Vec2 point) {
     constexpr float kSpacing = 0.09f;
-    constexpr float kClosingTime = 1.3f;
-    if ((point - last_furrow_).length() < kSpacing) return;
-    last_furrow_ = point;
-    const Object mark = furrow_.copy_at(point);
-    mark.set_parent(object());
-    mark.scale_to({}, kClosingTime).ease(Ease::InQuad);
-    mark.destroy_after(kClosingTime);
+    constexpr float kClosingTime = 1;
+    while ((point - last_furrow_).length() >= kSpacing) {
+      last_furrow_ += (point - last_furrow_).normalized() * kSpacing;
+      const Object mark = furrow_.copy_at(last_furrow_);
+      mark.set_parent(object());
+      mark.scale_to({}, kClosingTime).ease(Ease::InQuad);
+      mark.destroy_after(kClosingTime);
+    }
   }
 
   Object whisk_, furrow_;
@@ -85,7 +88,7 @@ Prop add_score() {
 
 void build_super_slime() {
   set_stage(art("space"));
-  const std::string_view look = kSuperSlimeLooks.at(game().SuperSlimeInt % kSuperSlimeLooks.size());
+  const std::string_view look = kSuperSlimeLooks.at(game().SuperSlimeInt);
 
   const Prop whisk = spawn("Mixer").at({0.6f, -0.3f}).picture(art("whisk"), kWhisk);
   whisk.emits({.pictures = {Folder{"slime_mixing/bubble"}("drop", look)},
