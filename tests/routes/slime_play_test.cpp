@@ -5,13 +5,6 @@
 namespace gloop {
 namespace {
 
-TRIAL(MermaidPlays, "ActivitySelection", {{"MermaidSlime", 1}}) {
-  play_stretch(child);
-  play_dots(child);
-  play_prints(child);
-  play_bubble(child);
-}
-
 TRIAL(WatermelonPlays, "ActivitySelection", {{"WaterMelon", 1}}) {
   play_dots(child);
   child.tap("PlayStretch");
