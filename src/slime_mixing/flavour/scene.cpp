@@ -58,7 +58,7 @@ void add_pan(MixingFlavour& scene) {
     add_pan_mix(pan, "Animation" + digit, art("slime", palette), "ColorMixingStop");
   }
 
-  pan_spoon("SpoonA", -1.9f, {-0.36f, -1});
+  pan_spoon("SpoonA", -2.1f, {-0.36f, -1});
   spawn("SpoonSound").looping_sound(sfx("stir"));
 }
 

@@ -17,7 +17,7 @@ Prop add_pan_mix(const Prop& pan, std::string name, Sprite picture, std::string 
 }
 
 Prop pan_spoon(std::string name, float y, Vec2 centre) {
-  const Prop spoon = tool<Dragmix2>(std::move(name), kProps("spoon"), {kOffStage.x, y});
+  const Prop spoon = tool<Dragmix2>(std::move(name), kMixingArt("spoon"), {kOffStage.x, y});
   return guide(spoon, Gesture::stir(centre));
 }
 

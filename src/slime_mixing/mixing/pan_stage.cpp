@@ -57,7 +57,7 @@ Prop add_ingredients(const Object& pan) {
   const Prop tube = ingredient("paste", kProps("toothpaste", "red"));
   add_stream(tube.spawn("PP").at(spout::kTube), {Flow::Thick, kPasteGreen, -0.85f, 3, 200, 0.6f});
 
-  pan_spoon("Spoon", -1, {-2.4f, -0.4f}).under(shelf);
+  pan_spoon("Spoon", -1.5f, {-2.4f, -0.4f}).under(shelf);
   return shelf;
 }
 

@@ -42,15 +42,19 @@ class ShelfLights : public Component {
 Prop add_good(const char* name, Sprite picture, Vec2 place) {
   const Rect drawn = picture.bounds();
   const float scale = kGoodHeight / drawn.height();
-  return spawn(name)
+  const Prop good = spawn(name);
+  // A good that is carried passes in front of the others.
+  auto& drag = good.add<DragNew1>();
+  drag.ActionDownEvent.subscribe([good] { good.sprite().order = order::kItem + 1; });
+  drag.ActionUpEvent.subscribe([good] { good.sprite().order = order::kItem; });
+  return good
       .tagged("Shop1")
       .picture(picture, order::kItem)
       .scaled(scale)
       .at(place - drawn.centre() * scale)
       .box(Vec2{1.08f, 1.3f} / scale, drawn.centre())
       .clip(bob())
-      .with<Shine>()
-      .with<DragNew1>();
+      .with<Shine>();
 }
 
 void stock_shelves(ShoppingNew& shop, ShelfLights& lights) {
@@ -94,7 +98,7 @@ void build_shopping() {
   spawn("Cart")
       .at(kCart)
       .picture(art("cart_back"), order::kVesselBack)
-      .with<SpriteRenderer>(art("cart_front"), order::kItem + 1)
+      .with<SpriteRenderer>(art("cart_front"), order::kItem + 2)
       .trigger({3, 2.8f}, {-0.2f, -0.1f})
       .with<CartCollision>();
 

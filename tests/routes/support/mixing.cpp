@@ -33,7 +33,7 @@ void mix_in_pan(Child& child) {
   for (const char* ingredient : {"water", "BakingSoda", "salt", "Shaving", "paste"}) {
     child.drag(ingredient, "frypan");
   }
-  stir_until_offered(child, "Spoon", {-2.4f, -0.4f}, "next");
+  stir_until_offered(child, "Spoon", {-2.05f, 0.2f}, "next");
   child.wait(1);
   child.tap("next");
 }
@@ -69,7 +69,7 @@ void add_flavour(Child& child, int flavour) {
     child.wait_until("the flavour is chosen", [&] { return game().ColorVal == flavour; });
   }
   child.drag("Flav", "frypan");
-  stir_until_offered(child, "SpoonA", {-0.35f, -1}, "next");
+  stir_until_offered(child, "SpoonA", {0, -0.4f}, "next");
   child.wait(1);
   child.tap("next");
 }
