@@ -67,7 +67,8 @@ void add_pan(MixingFlavour& scene) {
 void build_flavour() {
   auto& scene = add_controller<MixingFlavour>();
   scene.Bg =
-      set_stage(kBackdrops(game().ToiletBool ? "bathroom" : "kitchen")).tinted(rgb(0xd9cdf2));
+      set_stage(kBackdrops(game().ToiletBool ? "bathroom" : "kitchen")).tinted(rgb(0xf7e6fa));
+  spawn("Runner").at({0, -1.5f}).picture(kMixingArt("tissue_spread"), order::kTable);
   add_choice(scene);
   add_pan(scene);
   hidden_next_button("next", 3.82f, scene.object(), "Next");

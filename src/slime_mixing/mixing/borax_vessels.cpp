@@ -119,7 +119,11 @@ Sequence SlimeBowlCol::pour_borax(Object cup) {
 
   move_to_middle(object());
   find("Cloth").move_x(-0.12f, 1).ease(Ease::InOutBack);
-  find("HandSlime").move_y(1.01f, 1).delay(1).ease(Ease::Linear);
+  // Caught on its way down, the hand would snap back to a place almost out of view.
+  const Object hand = find("HandSlime");
+  hand.move_y(1.01f, 1).delay(1).ease(Ease::Linear).on_complete(this, [hand] {
+    hand.collider().enable();
+  });
   object().remove<BoxCollider>();
   object().remove<Body>();
 }

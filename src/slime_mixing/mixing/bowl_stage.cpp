@@ -85,7 +85,7 @@ void add_tools(const Prop& stage, const Object& bar) {
       .box({2.2f, 3.4f}, {0, -1.3f})
       .clip(
           Clip(0.7f).looping().swing(Channel::PoseY, 0, -0.2f).swing(Channel::PoseScaleX, 1, 1.1f))
-      .off<ClipPlayer>();
+      .off<BoxCollider, ClipPlayer>();
   hand.add<DragBorax>().Bar = bar;
   guide(hand, Gesture::rub({0, kBowl.y}));
 

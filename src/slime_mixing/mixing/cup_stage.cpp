@@ -53,7 +53,7 @@ void build_cup_stage(SlimeMixing& mixing, std::function<void()> bring_in_bowl) {
   target.JugSp = kProps("jug_pouring");
   target.BoraxSp = kProps("borax_open");
 
-  // Both streams end behind the water.
+  // The jug's stream ends behind the rising water; the borax sinks through it.
   const Prop jug = guide_to(item<DragBorax>("WaterJug", kProps("jug")).under(stage), cup);
   add_stream(jug.spawn("stream").at(spout::kJug), {Flow::Water, kWaterBlue, -1.6f},
              order::kContents - 1);

@@ -8,7 +8,11 @@ namespace gloop {
 
 void build_mixing() {
   set_stage(kBackdrops("kitchen"));
-  spawn("Cloth").at({-2.05f, -1.25f}).picture(kProps("cloth", "pink"), order::kTable).hidden();
+  spawn("Cloth")
+      .at({-1.65f, -1.25f})
+      .scaled(1.26f, 1)
+      .picture(kProps("cloth", "pink"), order::kTable)
+      .hidden();
 
   auto& script = add_controller<MixingScript>();
   for (const char* place :

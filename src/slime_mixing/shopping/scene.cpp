@@ -47,8 +47,7 @@ Prop add_good(const char* name, Sprite picture, Vec2 place) {
   auto& drag = good.add<DragNew1>();
   drag.ActionDownEvent.subscribe([good] { good.sprite().order = order::kItem + 1; });
   drag.ActionUpEvent.subscribe([good] { good.sprite().order = order::kItem; });
-  return good
-      .tagged("Shop1")
+  return good.tagged("Shop1")
       .picture(picture, order::kItem)
       .scaled(scale)
       .at(place - drawn.centre() * scale)
