@@ -39,7 +39,8 @@ std::vector<SceneTimes> time_frames(Session& session, const fs::path& recording,
       const double time = watch.lap();
       auto entry = std::ranges::find(scenes, scene_name(), &SceneTimes::scene);
       if (entry == scenes.end()) entry = scenes.insert(entry, {scene_name()});
-      (changed ? entry->changes : entry->frames).push_back(time);
+      // The very first frame belongs to the start, which is timed by itself.
+      if (frame_count() > 1) (changed ? entry->changes : entry->frames).push_back(time);
     }
     watch.lap();
   };

@@ -98,6 +98,7 @@ Session::~Session() = default;
 
 void Session::start_over(std::uint64_t seed) {
   world_.reset();
+  catalog::take_named_sprites();  // the last run's pictures are not to be loaded for this one
   world_ = std::make_unique<World>(scene_list(), seed);
   world_->start();
 }
@@ -112,6 +113,12 @@ void Session::run_frames(int count) {
 Snapshot& Session::screen() {
   if (!screen_) screen_ = std::make_unique<Snapshot>();
   return *screen_;
+}
+
+Snapshot& Session::draw_still() {
+  catalog::take_named_sprites();
+  screen().draw();
+  return screen();
 }
 
 void Session::perform(std::string_view command) {
@@ -146,8 +153,7 @@ void Session::perform(std::string_view command) {
     preferences().set(key, words.last<int>());
   } else if (verb == "shot") {
     const std::string file = words.text();
-    screen().draw();
-    screen().save_png(file);
+    draw_still().save_png(file);
   } else {
     throw BadCommand(fmt::format("unknown command \"{}\"", verb));
   }

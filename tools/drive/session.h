@@ -36,6 +36,8 @@ class Session {
   World& world() { return *world_; }
   // The offscreen renderer; GL starts at the first call.
   Snapshot& screen();
+  // Draws this moment alone: loads only the pictures that show, not those of the scenes passed.
+  Snapshot& draw_still();
 
   std::function<void()> after_frame;
 

@@ -42,8 +42,7 @@ void make_sheets(Session& session, const fs::path& recording, std::string_view o
     const auto scene = std::ranges::find(scenes, scene_name(), &SceneMoments::scene);
     if (scene == scenes.end() || !std::ranges::binary_search(scene->frames, frame_count())) return;
     ContactSheet& sheet = sheets.try_emplace(scene->scene, scene->frames.size()).first->second;
-    session.screen().draw();
-    sheet.add(session.screen().pixels(), frame_count(), finger_positions());
+    sheet.add(session.draw_still().pixels(), frame_count(), finger_positions());
     if (!sheet.full()) return;
     const std::string file = folder / fmt::format("{}.{}.png", name, scene->scene);
     sheet.save(file);

@@ -56,15 +56,22 @@ void add_candidates(const Visit& visit, std::set<int>& frames) {
   frames.insert(visit.last);
 }
 
+void drop_twins(std::vector<int>& frames) {
+  for (std::size_t i = frames.size() - 1; i > 0; --i) {
+    if (frames[i] - frames[i - 1] <= kLongestTap) {
+      frames.erase(frames.begin() + static_cast<std::ptrdiff_t>(i - 1));
+    }
+  }
+}
+
 // Drops the frames that lie closest to their neighbours, but never the first or the last.
 void thin_out(std::vector<int>& frames, std::size_t most) {
-  while (frames.size() > 2) {
+  while (frames.size() > most) {
     const auto room = [&](std::size_t i) { return frames[i + 1] - frames[i - 1]; };
     std::size_t tightest = 1;
     for (std::size_t i = 2; i + 1 < frames.size(); ++i) {
       if (room(i) < room(tightest)) tightest = i;
     }
-    if (frames.size() <= most && room(tightest) >= kShortestGap) return;
     frames.erase(frames.begin() + static_cast<std::ptrdiff_t>(tightest));
   }
 }
@@ -104,6 +111,7 @@ std::vector<SceneMoments> choose_moments(Session& session, const std::filesystem
     std::set<int> candidates;
     for (const Visit& visit : visits) add_candidates(visit, candidates);
     std::vector<int> frames(candidates.begin(), candidates.end());
+    drop_twins(frames);
     thin_out(frames, most);
     fill_up(frames, visits, most);
     scenes.push_back({first.scene, std::move(frames)});
