@@ -12,7 +12,8 @@ struct SceneEntry {
   void (*build)() = nullptr;  // spawns the scene's objects; without one the entry loads nothing
 };
 
-// The change happens at the end of the frame. The last request wins; an unknown scene loads nothing.
+// The change happens at the end of the frame. The last request wins; an unknown scene loads
+// nothing.
 void load_scene(int index);
 void load_scene(std::string_view name);
 void load_next_scene();
