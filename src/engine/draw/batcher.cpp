@@ -90,7 +90,7 @@ void Batcher::triangles(Sprite picture, std::span<const Vertex> vertices,
     }
     shows |= bytes[3] > 0;
     translucent |= bytes[3] < 255;
-    list_.vertices.push_back({(*projection_)(vertex.position), vertex.uv, bytes});
+    list_.vertices.push_back({(*projection_)(vertex.position), vertex.uv, bytes, vertex.slope});
   }
   const std::span<const DrawVertex> added = std::span(list_.vertices).subspan(first);
   if (!shows || extent(added).intersect(material_.clip).empty()) {
@@ -103,7 +103,10 @@ void Batcher::triangles(Sprite picture, std::span<const Vertex> vertices,
   batch.tinted |= tinted;
   batch.translucent |= translucent || material_.masking != Masking::Everywhere;
   batch.covers_view |= is_quad && !bends_ && material_.clip == kView && is_backdrop(added);
-  if (picture) {
+  if (picture && material_.lit) {
+    // No one triangle speaks for a curved surface.
+    batch.magnification = extent(added).width() / picture.bounds().width();
+  } else if (picture) {
     batch.magnification =
         std::max(batch.magnification,
                  magnification(picture, added[indices[0]], added[indices[1]], added[indices[2]]));

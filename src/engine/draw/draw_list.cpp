@@ -10,15 +10,17 @@
 #include "engine/draw/effects.h"
 #include "engine/draw/label.h"
 #include "engine/draw/sprite.h"
+#include "engine/mesh/mesh_renderer.h"
 
 namespace gloop {
 namespace {
 
 // What a component means to the picture.
-enum class Role { None, Drawable, Label, Mask, Clip, Wobble, Shine, Fire };
+enum class Role { None, Drawable, Label, Mesh, Mask, Clip, Wobble, Shine, Fire };
 
 Role find_role(const Component* component) {
   if (dynamic_cast<const Label*>(component)) return Role::Label;
+  if (dynamic_cast<const MeshRenderer*>(component)) return Role::Mesh;
   if (dynamic_cast<const Drawable*>(component)) return Role::Drawable;
   if (dynamic_cast<const SpriteMask*>(component)) return Role::Mask;
   if (dynamic_cast<const ClipArea*>(component)) return Role::Clip;
@@ -54,6 +56,10 @@ class Survey {
     for (const Item& item : items_) {
       const Drawable& drawable = *item.drawable;
       Material material{.shine = item.effects.shine, .fire = item.effects.fire, .clip = item.clip};
+      if (item.role == Role::Mesh) {
+        material.lit = true;
+        material.gloss = static_cast<const MeshRenderer&>(drawable).material.gloss;
+      }
       if (drawable.masking != Masking::Everywhere) {
         material.mask_layer = mask_layer_for(item.order, list);
         if (material.mask_layer >= 0) {
@@ -63,7 +69,8 @@ class Survey {
         }
       }
       const std::size_t first_vertex = list.vertices.size();
-      batcher.begin(material, projection(item.on_canvas), item.effects.bends(), item.is_text);
+      batcher.begin(material, projection(item.on_canvas), item.effects.bends(),
+                    item.role == Role::Label);
       World::current().guard(&drawable, [&] { drawable.draw(batcher); });
       item.effects.apply(std::span(list.vertices).subspan(first_vertex), list.time);
     }
@@ -73,7 +80,7 @@ class Survey {
   struct Item {
     const Drawable* drawable;
     bool on_canvas;
-    bool is_text;
+    Role role;
     int order;
     float depth;
     Rect clip;
@@ -100,11 +107,12 @@ class Survey {
       if (!component->running()) continue;
       switch (const Role role = role_of(*component)) {
         case Role::Drawable:
+        case Role::Mesh:
         case Role::Label: {
           const auto& drawable = static_cast<const Drawable&>(*component);
           const float depth = project.depth(node.placement().origin);
-          items_.push_back({&drawable, on_canvas, role == Role::Label, drawable.order,
-                            std::isnan(depth) ? 0 : depth, clip});
+          items_.push_back(
+              {&drawable, on_canvas, role, drawable.order, std::isnan(depth) ? 0 : depth, clip});
           break;
         }
         case Role::Mask:

@@ -13,7 +13,7 @@ struct DrawVertex {
   ClipPoint position;
   Vec2 uv;
   std::array<std::uint8_t, 4> color;  // red, green, blue and alpha, premultiplied
-  Vec2 spot;  // for effects: 0 to 1 across all that the drawable draws, y up
+  Vec2 spot;  // for effects: 0 to 1 across all that the drawable draws, y up; if lit, Vertex::slope
 };
 
 // All that triangles must share to be drawn in one call.
@@ -21,6 +21,8 @@ struct Material {
   Sprite picture;
   bool shine = false;
   bool fire = false;
+  bool lit = false;
+  float gloss = 0;  // if it is lit
   Masking masking = Masking::Everywhere;
   int mask_layer = -1;  // in DrawList::mask_layers, unless it shows everywhere
   Rect clip = kView;

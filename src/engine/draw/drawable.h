@@ -13,6 +13,7 @@ struct Vertex {
   Vec3 position;  // in the world, or in the view for an object on a canvas
   Vec2 uv;        // 0 to 1 across the picture, v from the top
   Color color;
+  Vec2 slope;  // of a lit mesh: the x and y of its normal, as the camera sees it
 };
 
 // Takes what a Drawable draws. Sorting, camera, masks, clipping and effects are its business.

@@ -32,13 +32,16 @@ class SphereCollider : public Collider {
   float radius;
 };
 
-// Upright; `height` includes the two round ends.
+enum class Axis { X, Y, Z };
+
+// `height` runs along `axis`, and includes the two round ends.
 class CapsuleCollider : public Collider {
  public:
   explicit CapsuleCollider(float capsule_radius = 0.5f, float capsule_height = 2)
       : radius(capsule_radius), height(capsule_height) {}
   float radius;
   float height;
+  Axis axis = Axis::Y;
 };
 
 inline constexpr float kGravity = 9.81f;
@@ -66,6 +69,7 @@ struct RayHit {
   Object object;
   Vec3 point;
   float distance = 0;
+  Vec3 normal;  // of the surface there, pointing outwards
 };
 
 // The nearest 3D collider under a point of the view; at equal depth, the one drawn on top.

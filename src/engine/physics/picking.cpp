@@ -8,6 +8,7 @@
 #include "engine/draw/clip_area.h"
 #include "engine/draw/drawable.h"
 #include "engine/physics/flat_shape.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/space_3d.h"
 
 namespace gloop {
@@ -23,6 +24,14 @@ struct Candidate {
   bool on_canvas = false;
 };
 
+std::optional<RayHit> hit_on(const Solid& solid, const Ray& ray) {
+  const std::optional<float> distance = solid.volume.hit(ray);
+  if (!distance) return std::nullopt;
+  if (const auto* mesh = dynamic_cast<const MeshCollider*>(solid.collider)) return mesh->hit(ray);
+  const Vec3 point = ray.origin + ray.direction * *distance;
+  return RayHit{solid.object, point, *distance, solid.volume.normal_at(point)};
+}
+
 // The rays through one point of the view.
 class Sight {
  public:
@@ -33,9 +42,8 @@ class Sight {
   Sight& find_solids() {
     for (const auto& solid : Space3D::get().solids()) {
       const Ray* ray = ray_for(solid->on_canvas);
-      if (const auto distance = ray ? solid->volume.hit(*ray) : std::nullopt) {
-        const Vec3 point = ray->origin + ray->direction * *distance;
-        note({{solid->object, point, *distance}, solid->on_canvas});
+      if (const auto hit = ray ? hit_on(*solid, *ray) : std::nullopt) {
+        note({*hit, solid->on_canvas});
       }
     }
     return *this;

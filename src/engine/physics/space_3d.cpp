@@ -22,7 +22,7 @@ Form sphere_form(const Collider& collider) {
 Form capsule_form(const Collider& collider) {
   const auto& capsule = static_cast<const CapsuleCollider&>(collider);
   const float width = 2 * capsule.radius;
-  return {true, collider.centre, {width, std::max(width, capsule.height), width}};
+  return {true, collider.centre, {width, std::max(width, capsule.height), width}, capsule.axis};
 }
 
 // One of the two must have a body, and the colliders of one body do not meet each other.

@@ -30,14 +30,22 @@ struct Span {
   }
 };
 
+// The same placement with its axes renamed, so that `axis` becomes y.
+Placement with_y_along(Axis axis, const Placement& p) {
+  if (axis == Axis::X) return {p.z, p.x, p.y, p.origin};
+  if (axis == Axis::Z) return {p.y, p.z, p.x, p.origin};
+  return p;
+}
+
 }  // namespace
 
-void Volume::place(const Form& form, const Placement& placement) {
+void Volume::place(const Form& form, const Placement& of_object) {
+  const Placement placement = with_y_along(form.axis, of_object);
   // A turned child of a stretched parent is sheared; the nearest square frame stands in for it.
   const Vec3 x = placement.x.normalized();
   const Vec3 upright = placement.y - x * placement.y.dot(x);
   const Vec3 y = upright.normalized();
-  frame_ = {x, y, x.cross(y), placement.point(form.centre)};
+  frame_ = {x, y, x.cross(y), of_object.point(form.centre)};
 
   const Vec3 scale{placement.x.length(), upright.length(), placement.z.length()};
   const Vec3 size = magnitudes(form.size);
@@ -87,6 +95,17 @@ bool Volume::overlaps_exactly(const Volume& other) const {
       shape().get(), to_bullet(frame_), other.shape().get(), to_bullet(other.frame_),
       to_bullet(other.frame_.origin - frame_.origin), result);
   return !apart || result.distance < shape()->getMargin() + other.shape()->getMargin();
+}
+
+Vec3 Volume::normal_at(Vec3 point) const {
+  const Vec3 p = turned_back(point - frame_.origin);
+  if (round_) {
+    const float straight = half_.y - half_.x;
+    return frame_.vector({p.x, p.y - std::clamp(p.y, -straight, straight), p.z}).normalized();
+  }
+  const Vec3 gap = half_ - magnitudes(p);
+  if (gap.z <= gap.x && gap.z <= gap.y) return frame_.z * std::copysign(1.0f, p.z);
+  return gap.x <= gap.y ? frame_.x * std::copysign(1.0f, p.x) : frame_.y * std::copysign(1.0f, p.y);
 }
 
 std::optional<float> Volume::hit(const Ray& ray) const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/draw/camera.h"
+#include "engine/physics/collider.h"
 
 class btConvexShape;
 
@@ -15,6 +16,7 @@ struct Form {
   bool round = false;
   Vec3 centre;
   Vec3 size;
+  Axis axis = Axis::Y;  // the local axis along which `size.y` is measured
 
   bool operator==(const Form&) const = default;
 };
@@ -39,6 +41,8 @@ class Volume {
   }
   // How far along the ray it is entered. A ray that begins inside does not hit.
   std::optional<float> hit(const Ray& ray) const;
+  // At a point of its surface, pointing outwards.
+  Vec3 normal_at(Vec3 point) const;
 
  private:
   bool overlaps_exactly(const Volume& other) const;

@@ -1,6 +1,7 @@
 #include "platform/gl/renderer.h"
 
 #include "engine/core/world.h"
+#include "engine/draw/camera.h"
 #include "platform/gl/shaders.h"
 
 namespace gloop::gl {
@@ -11,6 +12,12 @@ struct ShownScene {
   int count = -1;
 };
 
+ImageEffect* running_image_effect() {
+  const Camera* eye = try_camera();
+  ImageEffect* effect = eye != nullptr ? eye->object().try_get<ImageEffect>() : nullptr;
+  return effect != nullptr && effect->running() ? effect : nullptr;
+}
+
 }  // namespace
 
 void Renderer::draw(const Viewport& viewport) {
@@ -18,6 +25,16 @@ void Renderer::draw(const Viewport& viewport) {
   load_pictures(viewport.density());
   masks_.update(list_.mask_layers, viewport.width, viewport.height, pictures_);
 
+  if (ImageEffect* effect = running_image_effect()) {
+    draw_scene(darkroom_.begin(viewport));
+    darkroom_.develop(*effect);
+  } else {
+    darkroom_.free_pictures();
+    draw_scene(viewport);
+  }
+}
+
+void Renderer::draw_scene(const Viewport& viewport) {
   viewport.bind();
   // Nothing under the last opaque backdrop can be seen, not even the camera's background.
   const auto backdrop = std::find_if(list_.batches.rbegin(), list_.batches.rend(),
@@ -84,6 +101,7 @@ void Renderer::use_program(const Batch& batch, const Viewport& viewport) {
   const std::pair<bool, const char*> features[] = {
       {batch.tinted || masked || animated, "#define TINTED\n"},
       {masked, "#define MASKED\n"},
+      {material.lit, "#define LIT\n"},
       {material.shine, "#define SHINE\n"},
       {material.fire, "#define FIRE\n"}};
 
@@ -98,6 +116,7 @@ void Renderer::use_program(const Batch& batch, const Viewport& viewport) {
   program.use();
 
   if (animated) glUniform1f(program.uniform("time"), list_.time);
+  if (material.lit) glUniform1f(program.uniform("gloss"), material.gloss);
   if (masked) {
     glUniform1i(program.uniform("mask"), 1);
     glUniform2f(program.uniform("mask_origin"), viewport.left, viewport.bottom);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/draw/draw_list.h"
+#include "platform/gl/darkroom.h"
 #include "platform/gl/geometry_buffer.h"
 #include "platform/gl/masks.h"
 #include "platform/gl/pictures.h"
@@ -18,6 +19,7 @@ class Renderer {
 
  private:
   void load_pictures(float density);
+  void draw_scene(const Viewport& viewport);
   bool opaque(const Batch& batch) const;
   void draw_batches(std::span<const Batch> batches, const Viewport& viewport);
   void use_program(const Batch& batch, const Viewport& viewport);
@@ -25,6 +27,7 @@ class Renderer {
   DrawList list_;
   Pictures pictures_;
   Masks masks_;
+  Darkroom darkroom_;
   GeometryBuffer geometry_;
   std::map<unsigned, Program> programs_;  // by their features, built on first use
 };

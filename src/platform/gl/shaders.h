@@ -20,7 +20,7 @@ void main() {
 }
 )glsl";
 
-// Built for each combination of TINTED, MASKED, SHINE and FIRE that is used, so that a plain
+// Built for each combination of TINTED, MASKED, LIT, SHINE and FIRE that is used, so that a plain
 // sprite pays for nothing but its picture.
 inline constexpr char kSpriteFragmentShader[] = R"glsl(
 uniform sampler2D picture;
@@ -28,6 +28,7 @@ uniform sampler2D mask;
 uniform vec2 mask_origin;  // the view's lower left corner, in pixels
 uniform float outside;     // 1 to show where the mask is not
 uniform float time;
+uniform float gloss;
 in vec2 uv;
 in vec4 tint;
 in vec2 spot;
@@ -61,8 +62,32 @@ vec4 fire(vec4 color) {
   return vec4(lit, color.a);
 }
 
+// A soft solid, with `spot` as the slope of its surface. Shade deepens the colour instead of
+// greying it, and a wet surface mirrors a lamp at the top left and a paler one opposite.
+vec4 lit(vec4 color) {
+  const vec3 kLight = vec3(-0.46, 0.58, 0.67);
+  float steepness = dot(spot, spot);
+  vec3 normal = vec3(spot, sqrt(max(1.0 - steepness, 0.0)));
+  float light = dot(normal, kLight);
+  vec3 deep = color.rgb * (0.4 + 0.6 * color.rgb) * vec3(0.88, 0.7, 0.86);
+  vec3 paint = mix(deep, color.rgb, smoothstep(-0.15, 0.72, light));
+
+  // Gentle slopes count for more than they are, so that even a shallow dent catches the lamp.
+  vec2 mirror = spot * (1.45 - 0.45 * steepness);
+  vec2 lamp = mirror - vec2(-0.41, 0.5);
+  vec2 across = vec2(dot(lamp, vec2(0.77, 0.63)), 2.0 * dot(lamp, vec2(-0.63, 0.77)));
+  float glint = 1.0 - smoothstep(0.05 * gloss, 0.11 - 0.035 * gloss, dot(across, across));
+  float sheen = 1.0 - smoothstep(0.0, 0.3, dot(lamp, lamp));
+  float bounce = smoothstep(0.7, 0.92, dot(mirror, vec2(0.5, -0.86)));
+  paint = mix(paint, vec3(1.0), gloss * (0.62 * glint + 0.22 * bounce) + 0.26 * sheen);
+  return vec4(mix(paint, deep * 0.9, smoothstep(0.86, 0.99, steepness)), 1.0);
+}
+
 void main() {
   vec4 color = texture(picture, uv);
+#ifdef LIT
+  color = lit(color);
+#endif
 #ifdef TINTED
   // The min() keeps this off Mesa's fast path, which in version 22 gets tints wrong.
   color *= min(tint, 1.0);

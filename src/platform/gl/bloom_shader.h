@@ -1,0 +1,50 @@
+#pragma once
+
+namespace gloop::gl {
+
+// Covers the viewport with a strip of four vertices, and needs no buffer.
+inline constexpr char kFullScreenVertexShader[] = R"glsl(
+out vec2 uv;
+
+void main() {
+  uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)glsl";
+
+// Built once for each PASS: 0 keeps what is bright, 1 blurs on the way down, 2 blurs on the way up,
+// and 3 lays the glow over the picture.
+inline constexpr char kBloomFragmentShader[] = R"glsl(
+uniform sampler2D source;
+uniform vec2 texel;             // the size of one pixel of the source
+uniform float _Spread;          // how far apart the samples of a blur lie, in such pixels
+uniform vec4 _ThresholdParams;  // a colour glows by x times itself plus y
+uniform float _BloomIntensity;
+uniform sampler2D _BloomTex;
+in vec2 uv;
+out vec4 result;
+
+// The mean of four samples on a circle.
+vec3 around(vec2 arm) {
+  vec2 a = arm * texel * _Spread, b = vec2(-arm.y, arm.x) * texel * _Spread;
+  return 0.25 * (texture(source, uv + a).rgb + texture(source, uv - a).rgb +
+                 texture(source, uv + b).rgb + texture(source, uv - b).rgb);
+}
+
+void main() {
+#if PASS == 0
+  vec3 color = around(vec2(1.0)) * _ThresholdParams.x + _ThresholdParams.y;
+#elif PASS == 1
+  vec3 color = around(vec2(1.0));
+#elif PASS == 2
+  vec3 color = around(vec2(0.8, 0.3));
+#else
+  // As two projectors add up on a screen: what is bright already keeps its detail.
+  vec3 color = texelFetch(source, ivec2(uv / texel), 0).rgb;
+  color += texture(_BloomTex, uv).rgb * _BloomIntensity * (1.0 - color);
+#endif
+  result = vec4(color, 1.0);
+}
+)glsl";
+
+}  // namespace gloop::gl

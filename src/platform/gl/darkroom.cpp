@@ -1,0 +1,82 @@
+#include "platform/gl/darkroom.h"
+
+#include "platform/gl/bloom_shader.h"
+
+namespace gloop::gl {
+namespace {
+
+constexpr int kScreen = -1;  // as an Image::id
+
+}  // namespace
+
+Viewport Darkroom::begin(const Viewport& screen) {
+  if (screen.width != screen_.width || screen.height != screen_.height) free_pictures();
+  for (Picture& picture : pictures_) picture.taken = false;
+  screen_ = screen;
+  scene_ = take_temporary(screen.width, screen.height);
+  return viewport_of(scene_);
+}
+
+void Darkroom::develop(ImageEffect& effect) {
+  glDisable(GL_BLEND);
+  glBindVertexArray(no_vertices_.name());
+  effect.on_render_image(*this, scene_, {kScreen, screen_.width, screen_.height});
+}
+
+Image Darkroom::take_temporary(int width, int height) {
+  // A very small window must not ask GL for an empty texture.
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  const auto fits = [&](const Picture& p) {
+    return !p.taken && p.width == width && p.height == height;
+  };
+  const auto id = static_cast<int>(std::ranges::find_if(pictures_, fits) - pictures_.begin());
+  if (id == std::ssize(pictures_)) {
+    pictures_.push_back({RenderTarget(make_color_texture(width, height)), width, height});
+  }
+  pictures_[id].taken = true;
+  return {id, width, height};
+}
+
+void Darkroom::blit(Image source, Image target, const ImageMaterial& material, int pass) {
+  viewport_of(target).bind();
+  if (target.id != kScreen) {
+    constexpr GLenum kContents = GL_COLOR_ATTACHMENT0;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kContents);
+  }
+
+  const Program& program = program_for(pass);
+  program.use();
+  glUniform2f(program.uniform("texel"), 1.0f / source.width, 1.0f / source.height);
+  for (const auto& [name, number] : material.numbers) {
+    glUniform1f(program.uniform(name.c_str()), number);
+  }
+  for (const auto& [name, vector] : material.vectors) {
+    glUniform4fv(program.uniform(name.c_str()), 1, vector.data());
+  }
+  int unit = 0;
+  for (const auto& [name, image] : material.images) {
+    const GLint sampler = program.uniform(name.c_str());
+    if (sampler < 0) continue;
+    glUniform1i(sampler, ++unit);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, pictures_.at(image.id).target.texture());
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, pictures_.at(source.id).target.texture());
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+Viewport Darkroom::viewport_of(Image image) const {
+  if (image.id == kScreen) return screen_;
+  return {pictures_.at(image.id).target.framebuffer(), 0, 0, image.width, image.height};
+}
+
+const Program& Darkroom::program_for(int pass) {
+  return programs_
+      .try_emplace(pass, kFullScreenVertexShader, kBloomFragmentShader,
+                   "#define PASS " + std::to_string(pass))
+      .first->second;
+}
+
+}  // namespace gloop::gl
