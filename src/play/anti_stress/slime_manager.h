@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/mesh/mesh_renderer.h"
+#include "play/anti_stress/jelly_vertex.h"
+
+namespace gloop {
+
+// How one slime looks, moves and sounds.
+struct Slime {
+  Sprite icon;
+  Surface material;
+  float bounceSpeed = 0;
+  float stiffness = 0;
+  JellyPress press;
+  Sound loop;
+  Sound release;
+};
+
+// One button of the list of slimes.
+class SlimeButton : public Component {
+ public:
+  Object slimeImage;
+
+  void Configure(Sprite slimeSprite) const { slimeImage.sprite().set(slimeSprite); }
+};
+
+// Fills the list of slimes, and turns the jelly into the one that is chosen.
+class SlimeManager : public Component {
+ public:
+  Object slime;
+  Object slimeRenderer;
+  Object raycaster;
+  std::vector<Slime> slimes;
+  Object slimeContentParent;  // the content of a scroll view
+  Object slimeButtonPrefab;
+
+  // The jelly keeps its motion.
+  void SetSlime(int slimeIndex);
+
+  void on_start() override;
+};
+
+}  // namespace gloop
