@@ -52,7 +52,7 @@ Mesh heap(int cells) {
   for (Vec3& vertex : mesh.vertices) {
     const auto [x, y, z] = vertex;
     const float lobes =
-        1 + 0.024f * (1 - z * z) * (1 - y) * (1.1f + y) * std::cos(9 * std::atan2(x, y));
+        1 + 0.011f * (1 - z * z) * (1 - y) * (1.1f + y) * std::cos(9 * std::atan2(x, y));
     const float folds = 1 + 0.035f * std::sin(9 * y + 2.5f * std::sin(3 * x) - 2 * x);
     vertex = {2.7f * x * (1 - 0.14f * y) * lobes, (2.05f * y + 0.3f * y * y) * lobes,
               1.5f * z * folds};
