@@ -58,6 +58,10 @@ Prop tool(std::string name, Sprite picture, Vec3 at = kOffStage) {
   return bobbing_item(std::move(name), picture, at).with<DragClass>();
 }
 
+// Gives an item a mask of that name for its contents, which are drawn at `order` and inside masks.
+// Once the item is turned by `tilt` the mask's top edge is level, and lowering it drains the item.
+void add_level(const Prop& item, std::string mask, float tilt, int order, float size = 1);
+
 // A vessel without children: `back` is its sprite, and `front` is drawn over what it holds.
 Prop vessel(std::string name, Sprite back, Sprite front);
 // The big mixing bowl in one of the plain palettes. Its pivot is the middle of its opening.

@@ -40,7 +40,7 @@ void DragBase::on_pointer_down() {
 }
 
 void DragBase::on_pointer_drag() {
-  const Vec3 wanted = pointer_in_world() + offset_;
+  const Vec3 wanted = drag_point();
   const std::optional<Rect> box = limits();
   object().set_position(box ? box->clamp(wanted) : wanted);
   dragged();

@@ -38,6 +38,8 @@ class DragBase : public Touchable, public DragEvents {
 
   void go_back() const { object().set_position(press_position_); }
   Vec3 press_position() const { return press_position_; }
+  // Where the pointer now puts the object, limits aside.
+  Vec3 drag_point() const { return pointer_in_world() + offset_; }
   bool is(std::string_view name) const { return object().name() == name; }
   // The object that bore this name 0.1 s after the start. Before that, or if there was none, the
   // one that bears it now.

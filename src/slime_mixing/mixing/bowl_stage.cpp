@@ -51,7 +51,7 @@ Prop borax_cup() {
   add_stream(cup.spawn("stream").at(spout::kCup), {Flow::Water, rgb(0xc3c2ff), kSurface + 0.1f});
   const Prop liquid = cup.spawn("liquid").at({0, 0.26f}).scaled(1.03f, 1.25f);
   liquid.picture(art("solution"), kLiquid).masked(Masking::InsideMasks);
-  cup.spawn("level").turned(-70).spawn("Mask").with<SpriteMask>(art("level"), kLiquid, kLiquid);
+  add_level(cup, "Mask", 70, kLiquid);
   return cup;
 }
 

@@ -1,6 +1,7 @@
 #include "kit/kit.h"
 #include "shared/drag_borax.h"
 #include "shared/steps.h"
+#include "slime_mixing/mixing/borax_cup.h"
 #include "slime_mixing/mixing/borax_vessels.h"
 #include "slime_mixing/mixing/frying_pan.h"
 #include "slime_mixing/mixing/mixing_stop_borax.h"
@@ -10,7 +11,7 @@ namespace gloop {
 namespace {
 
 constexpr Folder art = kMixingArt;
-constexpr Vec2 kCup{-2.4f, -0.75f};
+constexpr Vec2 kCup = BoraxCup::kPlace;
 constexpr Vec2 kWaterLevel{0, 0.45f};  // in the cup
 constexpr float kCupStirTime = 4;
 
@@ -40,8 +41,7 @@ void add_solution(const Prop& cup, const Object& bar) {
 
 }  // namespace
 
-void build_cup_stage(SlimeMixing& mixing, std::function<void()> bring_in_bowl) {
-  const Prop stage = spawn("Cup stage").inactive();
+BoraxCup add_borax_cup(const Prop& stage) {
   const Prop bar = progress_bar("Bar", kBarPlace, kCupStirTime).under(stage).inactive();
 
   const Prop cup = vessel("Cup", kProps("cup_back"), kProps("cup_front")).under(stage);
@@ -61,11 +61,18 @@ void build_cup_stage(SlimeMixing& mixing, std::function<void()> bring_in_bowl) {
   add_stream(borax.spawn("stream").at(spout::kBorax), {Flow::Powder, kWhite, -1.5f, 3, 230, 0.7f},
              order::kContents + 1);
 
-  const Prop spoon = tool<DragBorax>("spoon", kProps("spoon_steel")).under(stage);
+  const Prop spoon = bobbing_item("spoon", kProps("spoon_steel"), kOffStage).under(stage);
   spoon.sprite().order = order::kVesselFront - 1;
-  spoon.get<DragBorax>().Bar = bar;
   guide(spoon, Gesture::stir(kCup + kWaterLevel, 0.4f));
   stage.spawn("MixingSound1").looping_sound(sfx("stir_water"));
+  return {cup, jug, spoon, bar};
+}
+
+void build_cup_stage(SlimeMixing& mixing, std::function<void()> bring_in_bowl) {
+  const Prop stage = spawn("Cup stage").inactive();
+  const BoraxCup borax = add_borax_cup(stage);
+  const Prop cup = borax.cup;
+  borax.spoon.add<DragBorax>().Bar = borax.bar;
 
   const Object clear_away = cue([=] {
     const Object next = find("next");
@@ -79,8 +86,8 @@ void build_cup_stage(SlimeMixing& mixing, std::function<void()> bring_in_bowl) {
   next_button("next", clear_away, "Go").under(stage);
 
   mixing.BoraxStage = stage;
-  mixing.Items = {cup, jug};
-  mixing.PSTS = {kCup, {2.38f, -0.29f}};
+  mixing.Items = {cup, borax.jug};
+  mixing.PSTS = {kCup, BoraxCup::kJugPlace};
 }
 
 }  // namespace gloop
