@@ -12,7 +12,7 @@ void machine_part_picked_up(const Object& part) {
     play_stream(find("Powder"));
     part.hide();
   }
-  if (part.name() == "BowlWaterMelon") slide_oven_door(-5.41f);
+  if (part.name() == "BowlWaterMelon") slide_oven_door(kOvenDoorOpen);
 }
 
 void machine_part_let_go(const Object& part) {
@@ -24,7 +24,7 @@ void machine_part_let_go(const Object& part) {
     find("MachineSound").audio().stop();
   }
   if (part.name() == "handle") find("Powder").particles().stop();
-  if (part.name() == "BowlWaterMelon") slide_oven_door(-0.45f);
+  if (part.name() == "BowlWaterMelon") slide_oven_door(kOvenDoorShut);
 }
 
 Drag::Drag()
@@ -59,6 +59,7 @@ void Drag::let_go() {
 }
 
 void Drag::stir() {
+  if (is("HAND1")) fade_poured_melon();
   if (is("HAND")) {
     prop("White").hide();
     prop("Iron").hide();

@@ -25,8 +25,15 @@ class Drag : public DragBase {
   MixTurn turn_;
 };
 
+// The local x of "OvenGate".
+inline constexpr float kOvenDoorOpen = -5.41f;
+inline constexpr float kOvenDoorShut = -0.45f;
+
 // What Drag and DragBorax both do for the grinder's parts and for the bowl that goes in the oven.
 void machine_part_picked_up(const Object& part);
 void machine_part_let_go(const Object& part);
+
+// What "HAND1" does to the melon that it stirs. It is defined with WateremlonMixcol.
+void fade_poured_melon();
 
 }  // namespace gloop

@@ -37,14 +37,20 @@ MixingStop::MixingStop() {
 
   // Glitter.
   handle("GliSpoon", &MixingStop::GliSpoon);
+  handle("StopShake1", &MixingStop::StopShake1);
 
   // Floral and magnetic.
   handle("StopFloral", &MixingStop::StopFloral);
   handle("StopMagnet", &MixingStop::StopMagnet);
 
   // Frozen.
+  handle("FrozenStop1", &MixingStop::FrozenStop1);
+  handle("FrozenStop2", &MixingStop::FrozenStop2);
+  handle("FrozenStop3", &MixingStop::FrozenStop3);
 
   // Watermelon.
+  handle("GliVanish", &MixingStop::GliVanish);
+  handle("StopGummy", &MixingStop::StopGummy);
 
   // Make-up and cosmetics.
   handle("StopMakeUp", &MixingStop::StopMakeUp);

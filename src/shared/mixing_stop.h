@@ -31,14 +31,21 @@ class MixingStop : public Component {
 
   // Glitter.
   void GliSpoon();
+  void StopShake1();
+  Sequence CamPosition();
 
   // Floral and magnetic.
   void StopFloral();
   void StopMagnet();
 
   // Frozen.
+  void FrozenStop1();
+  void FrozenStop2();
+  void FrozenStop3();
 
   // Watermelon.
+  void GliVanish();
+  void StopGummy();
 
   // Make-up and cosmetics.
   void StopMakeUp();
