@@ -10,6 +10,7 @@ DragNew1::DragNew1()
                 "Yellow", "Blue", "Red", "water", "GlueL", "BoraxL"}) {}
 
 void DragNew1::picked_up() {
+  if (object().tag() == "Price") show_price_label(false);
   if (is("HandSlime")) object().collider().trigger = true;
 }
 
@@ -41,6 +42,7 @@ void DragNew1::let_go() {
     hold_mix(mix());
     stir_sound().pause();
   }
+  if (object().tag() == "Price") show_price_label(true);
 }
 
 Object DragNew1::mix() const {

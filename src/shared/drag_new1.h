@@ -22,6 +22,7 @@ class DragNew1 : public DragBase {
   Object mix() const;
   AudioSource& stir_sound() const;
   void clear_ingredients() const;
+  static void show_price_label(bool shown);  // defined with the cash register
 
   MixTurn turn_;
 };
