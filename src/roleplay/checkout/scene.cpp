@@ -1,0 +1,149 @@
+// The checkout at the open front of the market: the screen above, the belt and the scanner below.
+
+#include "engine/widgets/button.h"
+#include "kit/kit.h"
+#include "roleplay/checkout/cash_reg_m.h"
+#include "roleplay/common/goods.h"
+#include "roleplay/common/hand_over.h"
+#include "roleplay/common/people.h"
+#include "roleplay/common/signs.h"
+
+namespace gloop {
+namespace {
+
+constexpr Folder art{"roleplay/checkout"};
+constexpr Vec2 kMonitor{-0.8f, 1.7f};
+constexpr Vec2 kScanner{-3.4f, -0.6f};
+constexpr Vec2 kPrinter{2.6f, -2.25f};
+constexpr int kCounterOrder = 8;
+
+// The sign of a search stays after the result, but it turns only while the search runs.
+class Spinner : public Component {
+ public:
+  void on_frame() override {
+    if (find_component<CashRegM>().searching()) object().turn(-6);
+  }
+};
+
+void add_arrival(CashRegM& till) {
+  const Prop rickshaw = spawn("Riksha").at({6, 0.3f}).picture(art("rickshaw"), order::kTable);
+  rickshaw.move_x(3.65f, 1.2f).id("1").pause();
+
+  till.Charcters = add_figures(spawn("Shoppers"), {3.85f, 0.55f}, 0.2f);
+  const Prop shopper = till.Charcters.at(hand_over().supermarket.PrevSelectedChar.value_or(0));
+  till.chrac0 = shopper.hidden();
+  shopper.clips().enable();
+  const Tween walk = shopper.move_to({2.95f, -0.85f}, 1.5f).ease(Ease::Linear).id("1").pause();
+  walk.on_complete(&till, [shopper] {
+    shopper.clips().rewind();
+    shopper.clips().disable();
+  });
+  shopper.scale_to({kLifeSize, kLifeSize}, 1.5f).ease(Ease::Linear).id("2").pause();
+
+  Prop(till.object())
+      .clip(Clip(3).event(0.1f, "FstMove").event(1.4f, "secondmove").event(2.9f, "Chaaracmove"));
+}
+
+// The goods that were bought queue on the belt in the order of the bill, all within reach.
+void add_goods(CashRegM& till, const Object& scanner) {
+  for (const auto& [name, price] : kGoods) {
+    const Prop good = spawn(name).picture(kGoodsArt(name), kScreenOrder + 20).touch_box();
+    till.ShoppedThings.push_back(guide_to(good, scanner).inactive());
+    till.SearchItems.emplace_back(name);
+    till.prices.push_back(price);
+  }
+  float x = -2.15f;
+  for (const int item : hand_over().supermarket.ShopedIndexs) {
+    till.ShoppedThings.at(item).set_position({std::exchange(x, x + 1.05f), -2.09f});
+  }
+}
+
+Prop add_search(CashRegM& till, const Prop& monitor) {
+  const Prop panel = monitor.spawn("Search").at({-1.4f, 0.12f});
+  till.HintText = add_hint(kMonitor + Vec2{-1.3f, 0.84f});
+  const Prop button = panel.spawn("SearchButton").at({1.52f, 0});
+  button.picture(art("search"), kScreenOrder + 4).with<Button>(till.object(), "SearchOk");
+  till.ShopItemField = add_field(panel.spawn("SearchField"), 2, till.HintText, button,
+                                 [&till] { return !till.searching() && !find("Indicator"); });
+  till.ShopItemField.get<InputField>().tapped.send(till.object(), "inputfieldclicked");
+  till.indiii = add_arrow("indiii", kMonitor + Vec2{-2.5f, 0.1f}, 90).inactive();
+  till.indiii.show();
+
+  const Prop spinner = panel.spawn("Searching").at({0, -0.85f});
+  till.SearchingIndicator =
+      spinner.picture(art("searching"), kScreenOrder).with<Spinner>().inactive();
+  till.FoundIndicators = tick_and_cross();
+  till.TickCross = monitor.spawn("TickCross").at({-1.4f, -0.73f}).picture({}, kScreenOrder + 1);
+  till.TickCross.hide();
+  till.AfterShopText = monitor.spawn("Found").at({-1.4f, 0.15f});
+  Prop(till.AfterShopText).text("", {.size = 0.6f, .color = rgb(0x2fa346)}, kScreenOrder);
+  return till.InputSearch = panel;
+}
+
+Prop add_bill_button(CashRegM& till, const Prop& monitor) {
+  const Prop button = monitor.spawn("AddToBill").at({0.1f, -0.76f, -1});
+  button.picture(art("add"), kScreenOrder + 5).with<FaintUntil>([&till] {
+    return !till.AfterShopText.label().text.empty();
+  });
+  till.AddtoBillBt = make_button(button, till.object(), "AddTobill").off<TouchButton>();
+  return guide(button, Gesture::tap(),
+               [&till] { return !till.AfterShopText.label().text.empty(); });
+}
+
+Prop add_bill(CashRegM& till, const Prop& monitor) {
+  const Prop bill = monitor.spawn("Bill").at({1.64f, 0}).picture(art("bill"), kScreenOrder);
+  const auto column = [&](const char* name, float x, Align align) {
+    const Prop rows = bill.spawn(name).at({x, 0.87f});
+    for (int row = 0; row < kListLength; ++row) {
+      rows.spawn("row")
+          .at({0, -0.42f * static_cast<float>(row)})
+          .text("", {.size = 0.33f, .align = align}, kScreenOrder + 1);
+    }
+    return rows;
+  };
+  till.ItemsNametxtP = column("Names", -0.76f, Align::Left);
+  till.ItemsPricetxtP = column("Prices", 0.76f, Align::Right);
+  till.TotalBill = bill.spawn("TotalBill")
+                       .at({0.74f, -0.85f})
+                       .text("", {.size = 0.42f, .align = Align::Right}, kScreenOrder + 1);
+  return bill;
+}
+
+Prop add_scanner() {
+  const Prop station = spawn("Station");
+  const Prop scanner = station.spawn("Scanner").at(kScanner);
+  scanner.picture(art("scanner"), kCounterOrder + 1).trigger({1.6f, 1.3f}, {0, 0.1f});
+  const Prop bag = station.spawn("Bag").at({1.25f, -1}).scaled(0.85f);
+  bag.picture(kGoodsArt("full_bag"), kCounterOrder + 1).inactive();
+  scanner.spawn("glitter4").emits(sparkle_burst(), order::kEffects);
+  add_arrow("CashRegIndi", kScanner + Vec2{0.8f, 0.3f}, -90);
+
+  spawn("Printer").at(kPrinter).picture(art("printer"), kCounterOrder + 1);
+  add_paper(spawn("RECIETE").at(kPrinter), kGoodsArt("receipt"), kCounterOrder + 2, 0.25f);
+  spawn("RECIETEBILLTXT").at(kPrinter + Vec2{0, 0.3f}).text("", {}, kCounterOrder + 3).hidden();
+  return scanner;
+}
+
+}  // namespace
+
+void build_checkout() {
+  set_stage(art("street"));
+  spawn("counter").picture(art("counter"), kCounterOrder);
+  auto& till = add_controller<CashRegM>();
+  add_arrival(till);
+
+  const Prop scanner = add_scanner();
+  add_goods(till, scanner);
+  const Prop monitor = spawn("Monitor").at(kMonitor).picture(art("monitor"), kCounterOrder + 2);
+  till.ALL = {add_bill_button(till, monitor), add_search(till, monitor), add_bill(till, monitor)};
+  for (const Object& part : till.ALL) part.deactivate();
+
+  add_idle_face(kMonitor, [bill = till.ALL.back()] { return !bill.active(); });
+
+  auto& detection = scanner.add<CashRItemDetection>();
+  detection.SearchField = till.InputSearch;
+  detection.Indicator = add_done_sign({-1.9f, 1.7f});
+  detection.NextBt = add_waiting_next({4.05f, -1.6f}, till.object(), "NextClick");
+}
+
+}  // namespace gloop

@@ -1,0 +1,115 @@
+// The supermarket: an aisle two views long. The trolley and its people travel with the camera.
+
+#include "kit/kit.h"
+#include "roleplay/common/goods.h"
+#include "roleplay/common/hand_over.h"
+#include "roleplay/common/people.h"
+#include "roleplay/common/signs.h"
+#include "roleplay/supermarket/shopping_manager.h"
+#include "shared/drag.h"
+
+namespace gloop {
+namespace {
+
+constexpr Folder art{"roleplay/supermarket"};
+constexpr float kBoards[] = {1, -0.2f};  // the heights of the two shelves
+constexpr int kTrolleyOrder = 6;
+
+void add_shelves(ShoppingManager& shop) {
+  add_backdrop(art("aisle", "teal")).at({0.2f, 0});
+  add_backdrop(art("aisle", "yellow")).at({10.2f, 0});
+  for (int item = -2; item <= std::ssize(kGoods); ++item) {
+    const float x = -3.15f + 1.85f * static_cast<float>(item);
+    const float board = kBoards[item & 1];
+    spawn("stock")
+        .at({x + 1.85f, board})
+        .scaled(0.9f)
+        .picture(art("stock", (item & 2) == 0 ? "blue" : "orange"), order::kTable)
+        .faded(0.7f);
+    if (item < 0 || item == std::ssize(kGoods)) continue;
+
+    const Vec2 place{x, board + 0.55f};
+    const Prop good = spawn(kGoods[item].name).at(place);
+    good.picture(kGoodsArt(kGoods[item].name), order::kItem).touch_box();
+    spawn("crate").at({x, board + 0.15f}).picture(art("crate"), order::kTable + 2);
+    spawn("halo").at(place).picture(art("halo"), order::kTable + 1).with<ShownWhile>([good] {
+      return good.has<Drag>();
+    });
+    shop.ShoppingItems.push_back(good);
+  }
+}
+
+void add_list(ShoppingManager& shop) {
+  const Prop list = overlay().spawn("List").at({0, 2.62f}).picture(art("list"), order::kPanel - 3);
+  for (int position = 0; position < kListLength; ++position) {
+    const Prop slot = list.spawn("Wanted" + std::to_string(position + 1));
+    slot.at({-1.05f + 0.9f * static_cast<float>(position), 0}).picture({}, order::kPanel - 1);
+    slot.sprite().pose.scale = {0.85f, 0.85f};
+    slot.spawn("card").picture(art("list_card"), order::kPanel - 2);
+    shop.GridItems.push_back(slot);
+  }
+}
+
+void add_puppy(const Prop& cart) {
+  const Prop puppy = cart.spawn("char-8").at({2.05f, -0.62f}).scaled(0.85f);
+  puppy.picture(kPeople("puppy"), 2);
+  puppy.spawn("shadow").at({0, -0.62f}).picture(kProps("shadow"), 0);
+  const Prop hind = puppy.spawn("paw").at({-0.3f, -0.24f}).picture(kPeople("paw"), 1);
+  const Prop fore = puppy.spawn("paw").at({0.2f, -0.24f}).picture(kPeople("paw"), 1);
+  puppy.clip(stride(hind, fore)).off<ClipPlayer>();
+}
+
+// The shopper and the puppy hang on the trolley, so that all three turn round together.
+Prop add_trolley(ShoppingManager& shop) {
+  const Prop cart = Prop(shop.MoveCamera).spawn("cart").at({0, -1.8f});
+  cart.picture(art("trolley"), kTrolleyOrder).trigger({2.4f, 1.6f}, {0.1f, 0.05f});
+  constexpr Vec2 kSlots[kListLength] = {{-0.5f, 0.3f}, {0.3f, 0.42f}, {-0.12f, 0}, {0.64f, 0.12f}};
+  for (const Vec2 slot : kSlots)
+    cart.spawn("slot").at(slot).picture({}, kTrolleyOrder + 1).inactive();
+  cart.spawn("front").picture(art("trolley_front"), kTrolleyOrder + 2);
+  cart.spawn("starParticles").at({0, 0.4f}).emits(sparkle_burst(), order::kEffects);
+  add_puppy(cart);
+
+  shop.Charcters = add_figures(cart, {-1.9f, 0}, 1);
+  shop.PrevSelectedChar = random_int(0, static_cast<int>(kPassengers.size()) - 1);
+  Prop(shop.Charcters[shop.PrevSelectedChar]).scaled(-0.47f, 0.47f).activate();
+  return cart;
+}
+
+// It walks for as long as it is held, and is pointed out while a wanted good lies that way.
+Prop add_walk_button(const ShoppingManager& shop, std::string name, std::string message,
+                     float side) {
+  const Prop button = overlay().spawn(std::move(name)).at({side * 4.05f, -1.5f, kNextWaits.z});
+  button.picture(art("walk"), order::kButton).sprite().pose.scale.x = side;
+  make_button(button, shop.object(), "stopMovement").get<TouchButton>().TouchDown = message;
+  return guide(button, Gesture::hold(), [&shop, side] {
+    return std::ranges::any_of(shop.ShoppingItems, [&](const Object& good) {
+      return good.has<Drag>() && (good.position().x - shop.MoveCamera.position().x) * side > 0;
+    });
+  });
+}
+
+}  // namespace
+
+void build_supermarket() {
+  add_effects();
+  home_button();
+  auto& shop = spawn("ShopManager").add<ShoppingManager>();
+  shop.MoveCamera = spawn("Rig");
+  camera().object().set_parent(shop.MoveCamera);
+
+  add_shelves(shop);
+  add_list(shop);
+  const Prop cart = add_trolley(shop);
+  for (const Object& good : shop.ShoppingItems) {
+    guide_to(good, cart, [good] { return kView.contains(camera().to_view(good.position())); });
+  }
+  add_walk_button(shop, "Forward", "MoveForward", 1);
+  add_walk_button(shop, "Back", "MoveBack", -1).faded(0.5f).off<TouchButton>();
+
+  auto& trolley = cart.add<ShopDetection>();
+  trolley.WorkDonePt = add_done_sign({0, 0.8f}, false);
+  trolley.NextBt = add_waiting_next({4, 0.2f}, shop.object(), "NextClick");
+}
+
+}  // namespace gloop
