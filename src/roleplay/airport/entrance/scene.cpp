@@ -1,0 +1,98 @@
+// The airport's way in: the luggage scanner on the left, the doors and the body check on the right.
+
+#include "kit/kit.h"
+#include "roleplay/airport/entrance/entrance_manager.h"
+#include "roleplay/common/people.h"
+#include "roleplay/common/signs.h"
+
+namespace gloop {
+namespace {
+
+constexpr std::array kForbidden{"scissors", "hammer", "cracker", "lotion", "battery"};
+constexpr int kDoorOrder = 5;
+constexpr int kMachineOrder = 12;
+constexpr int kOpenBagOrder = 20;
+
+Prop add_status(const Prop& prop) {
+  return prop.picture({}, kMachineOrder + 4).clip(pulse()).off<SpriteRenderer, ClipPlayer>();
+}
+
+// Child 0 is its frame. Child 1 is its beam, which hangs from `top` and is `size` when it is out.
+Prop add_machine(const char* name, Vec2 at, const char* picture, float top, Vec2 size) {
+  const Prop machine = spawn(name).at(at).looping_sound(sfx("oven_hum"));
+  machine.spawn("frame").picture(kAirport(picture), kMachineOrder);
+  const Prop beam = machine.spawn("beam").at({0, top}).scaled(1, 0);
+  beam.picture(kAirport("beam"), kMachineOrder + 2).sprite().pose.scale = {size.x / 1.56f, size.y};
+  return machine;
+}
+
+void add_body_check(EntranceManager& desk) {
+  const Prop gate = add_machine("Body check", {2.61f, -1.45f}, "gate", 1.78f, {1.56f, 2.95f});
+  const Prop post = gate.spawn("post").at({-2.05f, -0.2f}).picture(kAirport("post"), kMachineOrder);
+  add_status(gate.spawn("status").at({0, 2.15f}));
+  desk.CheckMachine = gate;
+
+  const Prop button = post.spawn("Start").picture(kAirport("start"), kMachineOrder + 1);
+  button.with<FaintUntil>([button] { return button.get<TouchButton>().enabled(); });
+  desk.OnBt = guide(make_button(button, desk.object(), "OnbtClick"), Gesture::tap());
+}
+
+void add_luggage_scanner(EntranceManager& desk) {
+  spawn("Belt").at({-1.72f, -1.05f}).picture(kAirport("belt"), order::kTable);
+  desk.ScanMachine = add_machine("Scanner", {-1.72f, -1}, "luggage_scanner", 1.18f, {2.04f, 1.9f});
+
+  const Prop screen =
+      spawn("LCD").at({-1.95f, 1.8f}).picture(kAirport("scan_screen"), kMachineOrder);
+  add_status(screen.spawn("status").at({0, 0.42f}));
+  for (const float x : {-0.76f, 0.0f, 0.76f}) {
+    screen.spawn("found").at({x, -0.31f}).picture({}, kMachineOrder + 1).hidden();
+  }
+  desk.LCD = screen;
+  desk.CheckingM = kAirport("checking");
+  desk.ClearM = kAirport("clear");
+  desk.DetectL = kAirport("detected");
+  for (const std::string name : kForbidden) {
+    desk.DetectedLuggage.push_back(kAirport("found_" + name));
+    desk.ItemsShown.push_back(kAirport(name));
+  }
+}
+
+// A close-up that grows over the hall, with the tray on the same table.
+Prop add_open_bag(const std::vector<Object>& closed) {
+  const Prop bag = spawn("OpenBag").at({0.6f, -1.66f});
+  for (int i = 0; i < kFaultyItems; ++i) {
+    const Prop item = bag.spawn("Item" + std::to_string(i + 1)).tagged("Shop1");
+    item.at({-2.75f + 1.05f * static_cast<float>(i), -0.25f}).picture({}, kOpenBagOrder + 2);
+    item.box({1, 1}).clip(bob()).off<SpriteRenderer, BoxCollider>();
+  }
+  const Prop tray = bag.spawn("Tray").at({2.66f, -0.25f});
+  tray.picture(kAirport("tray"), kOpenBagOrder + 1).trigger({2.1f, 2}).with<FaultyLugDetection>();
+  for (int i = 0; i < kFaultyItems; ++i) guide_to(bag.child(i), tray);
+  for (std::size_t owner = 0; owner < closed.size(); ++owner) {
+    bag.spawn("look")
+        .picture(kAirport("open_bag", kPassengers[owner]), kOpenBagOrder)
+        .with<ShownWith>(closed[owner]);
+  }
+  return bag.scaled(0);
+}
+
+}  // namespace
+
+void build_airport_entrance() {
+  set_stage(kAirport("entrance_hall"));
+  auto& desk = add_controller<EntranceManager>();
+  desk.Charcters = add_figures(spawn("Passengers"), {2.3f, 1.15f}, 0.28f);
+  for (const char* name : kPassengers) {
+    const Prop bag = spawn("Bag").at({1.3f, 0.8f}).scaled(0.65f);
+    desk.Bags.push_back(bag.picture(kAirport("suitcase", name), kBodyOrder).inactive());
+  }
+  desk.Door1 = spawn("Door1").at({1.38f, 1.57f}).picture(kAirport("door"), kDoorOrder);
+  desk.Door2 = spawn("Door2").at({2.72f, 1.57f}).picture(kAirport("door"), kDoorOrder);
+
+  add_body_check(desk);
+  add_luggage_scanner(desk);
+  desk.OpenBag = add_open_bag(desk.Bags);
+  desk.add_end_signs({0.6f, 1.2f}, scene_index() + 1);
+}
+
+}  // namespace gloop

@@ -1,0 +1,81 @@
+// The luggage desk: the three amounts over the scales, and a calculator beside them.
+
+#include <fmt/format.h>
+
+#include "kit/kit.h"
+#include "roleplay/airport/luggage/luggage_entry_manager.h"
+#include "roleplay/common/goods.h"
+#include "roleplay/common/hand_over.h"
+#include "roleplay/common/people.h"
+#include "roleplay/common/signs.h"
+#include "shell/navigation.h"
+
+namespace gloop {
+namespace {
+
+constexpr Vec2 kCalculator{1.75f, -0.1f};
+
+// The legend of the key that leads on to the right sum.
+char key_due(const LuggageEntryManager& desk) {
+  const std::string sum =
+      fmt::format("{}+{}+{}=", desk.LuggagePrice, desk.ShoppingPrice, desk.TicketPrice);
+  const std::string typed = desk.TotalClickChk ? "" : desk.CalculatorTxt.label().text;
+  return sum.starts_with(typed) ? sum[typed.size()] : '=';
+}
+
+void add_amounts(LuggageEntryManager& desk) {
+  const Prop board =
+      spawn("Board").at({-1.85f, 1.1f}).picture(kAirport("bill_board"), order::kTable);
+  const Prop labels = board.spawn("Amounts");
+  float y = 1.35f;
+  for (const char* name : {"Luggage", "Shopping", "Fare", "Sum"}) {
+    labels.spawn(name)
+        .at({1.1f, std::exchange(y, y - 0.9f)})
+        .text("", {.size = 0.6f, .align = Align::Right});
+  }
+  desk.TextParent = labels;
+  board.spawn("bag").at({-0.92f, 0.35f}).scaled(0.38f).picture(kGoodsArt("full_bag"));
+
+  const Prop scales = spawn("Scales").at({-1.85f, -2.45f}).picture(kAirport("scales"));
+  const char* owner = kPassengers.at(hand_over().ticket.PrevSelectedChar);
+  scales.spawn("Bag").at({-0.32f, 0.62f}).scaled(1.15f).picture(kAirport("suitcase", owner), 1);
+  add_figure(spawn("Passenger").at({-3.95f, -1.75f}).scaled(-0.42f, 0.42f),
+             hand_over().ticket.PrevSelectedChar);
+}
+
+void add_calculator(LuggageEntryManager& desk) {
+  const Prop body = spawn("Calculator").at(kCalculator).picture(kAirport("calculator"));
+  const TextStyle digits{.size = 0.55f, .align = Align::Right, .max_width = 2.4f};
+  desk.CalculatorTxt = body.spawn("Display").at({1.2f, 1.85f}).text("", digits, 1);
+  desk.Tick = body.spawn("Tick").at({1.5f, 2.45f}).picture({}, 2).hidden();
+  desk.TickCrossShow = tick_and_cross();
+
+  const Prop keys = body.spawn("Keys").at({0, 0.8f});
+  const auto key = [&](char legend, int place, const char* colour, const char* message,
+                       int number) {
+    const auto [row, column] = std::div(place, 3);
+    const Prop cap = keys.spawn(std::string("Key ") + legend).scaled(1.18f);
+    cap.at({0.88f * static_cast<float>(column - 1), -0.88f * static_cast<float>(row)});
+    add_key(cap, kSigns("key", colour), {legend}, desk.object(), message, number);
+    guide(cap, Gesture::tap(), [&desk, legend] { return key_due(desk) == legend; });
+  };
+  for (int digit = 0; digit <= 9; ++digit) {
+    key(static_cast<char>('0' + digit), (digit + 9) % 10, "white", "CalculatorBts", digit + 1);
+  }
+  key('+', 10, "orange", "CalculatorBts", LuggageEntryManager::kPlusKey);
+  key('=', 11, "green", "TotalBtClick", 0);
+  desk.CalculatorBase = keys;
+}
+
+}  // namespace
+
+void build_luggage_payment() {
+  set_stage(kAirport("hall", "purple"));
+  auto& desk = add_controller<LuggageEntryManager>();
+  desk.LuggagePrices = {2, 3, 4, 5, 6, 7};
+  add_amounts(desk);
+  add_calculator(desk);
+  desk.add_end_signs({kCalculator.x, -0.5f}, kSelectionHub);
+}
+
+}  // namespace gloop
