@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/core/world.h"
+#include "roleplay/airport/visa/visa_manager.h"
+#include "roleplay/common/hand_over.h"
+#include "roleplay/common/people.h"
+#include "routes/support/roleplay.h"
+
+namespace gloop {
+namespace {
+
+bool is_tick(const Object& mark) { return mark.sprite().picture().name().ends_with("tick"); }
+
+TEST(Airport, EveryPassengerGetsThroughTheDesks) {
+  std::set<int> seen;
+  for (int seed = 1; seen.size() < kPassengers.size(); ++seed) {
+    ASSERT_LT(seed, 100) << "some passenger is never drawn";
+    Child child("Airport" + std::to_string(seed), Trial{"AirportEntrance"}, seed);
+    const int character = hand_over().entrance.CharRandIndex;
+    if (!seen.insert(character).second) continue;
+
+    const std::string country = kCountries[character];
+    pass_the_entrance(child);
+    take_a_token(child, country);
+    get_a_visa(child, country);
+    child.wait_for_scene("TicketDesk");
+    child.wait_to_see(kPassengers[character]);
+    pay_for_luggage(child, 0, buy_a_ticket(child, country));
+  }
+}
+
+TEST(VisaDesk, AnotherPassengersAnswerIsWrongAndMayBeRetried) {
+  Child child(Trial{"VisaDesk"});
+  child.tap("HandScanner");
+  child.tap("Photo");
+  child.tap("Number");
+  child.type("246");
+  child.tap("Number/Check");
+  EXPECT_FALSE(is_tick(child.wait_to_see("Mark")));
+  EXPECT_FALSE(child.can_touch("Name"));
+
+  child.tap("Number");
+  EXPECT_FALSE(child.sees("Mark"));
+  child.erase(3);
+  copy_hint(child, "Number");
+  child.tap("Number/Check");
+  EXPECT_TRUE(is_tick(child.wait_to_see("Mark")));
+  EXPECT_TRUE(child.can_touch("Name"));
+  EXPECT_FALSE(child.can_touch("Number"));
+}
+
+TEST(VisaDesk, TheDiagnosticsTellWhetherTheFormIsOnePassengers) {
+  Child child(Trial{"VisaDesk"});
+  const PassportForm& form = find_component<VisaManager>();
+  form.PNumber.get<InputField>().set_text("246");
+  form.Date.get<InputField>().set_text("jan 2");
+  World::current().take_log();
+  for (const char* name : {"leo", "mia", "nobody"}) {
+    form.ChName.get<InputField>().set_text(name);
+    form.OkCheck();
+  }
+  spawn("Test").add<StringTesting>().Pnumbers = {"1", "77778888"};
+  child.wait_frames(1);
+  EXPECT_THAT(World::current().take_log(),
+              ::testing::ElementsAre("I Found it", "Inner Not Found", "Not Found", "1"));
+}
+
+TEST(TicketDesk, TheSeatTakesDigitsOnly) {
+  Child child(Trial{"TicketDesk"});
+  child.tap("Entry");
+  child.type("no. 3!");
+  child.tap("Check");
+  EXPECT_TRUE(is_tick(child.wait_to_see("Mark")));
+}
+
+TEST(LuggagePayment, TheCalculatorTakesOnlySoundSums) {
+  const struct {
+    const char* keys;
+    const char* display;
+    bool cross;
+  } kSums[] = {
+      {"+1++2+3+4", "1+2+34", false},
+      {"==", "37", true},
+      {"+", "", false},
+      {"5+=", "5+", false},
+      {"2147483648=", "2147483648", false},
+      {"2147483647+1=", "2147483647+1", false},
+      {"2147483646+19=", "2147483647", true},  // the display was full before the 9
+  };
+  Child child(Trial{"LuggagePayment"});
+  for (const auto& [keys, display, cross] : kSums) {
+    press_keys(child, keys);
+    EXPECT_EQ(find("Display").label().text, display) << keys;
+    EXPECT_EQ(child.sees("Tick"), cross) << keys;
+  }
+
+  press_keys(child, "12=");  // the first passenger's luggage and fare, and no shopping
+  EXPECT_TRUE(is_tick(find("Tick")));
+  child.wait_for("next");
+  EXPECT_FALSE(child.can_touch("Key 1"));
+}
+
+}  // namespace
+}  // namespace gloop

@@ -1,0 +1,112 @@
+#include "roleplay/cash_register/calculator.h"
+#include "roleplay/checkout/cash_reg_m.h"
+#include "routes/support/roleplay.h"
+
+namespace gloop {
+namespace {
+
+// Plays up to the payment, and alters the bill so that this much change is due.
+void owe_change(Child& child, float change) {
+  const float note = ring_up_goods(child) < 10 ? 10 : 20;
+  Calculator& till = find_component<Calculator>();
+  till.TotalSum = note - change;
+  till.show_bill(till.TotalSum);
+}
+
+TEST(CashRegister, ACustomerWithNoChangeDueLeavesAfterTotal) {
+  Child child(Trial{"0.CashRegistery"});
+  owe_change(child, 0);
+  give_change(child);
+  EXPECT_GE(ring_up_goods(child), 3) << "the next customer comes";
+}
+
+TEST(CashRegister, ACoinBeyondTheChangeIsRefused) {
+  Child child(Trial{"0.CashRegistery"});
+  owe_change(child, 1);
+  child.tap("Total");
+  for (const char* coin : {"Coin5 copy", "Coin2 copy"}) {
+    child.drag(coin, "Wallet");
+    EXPECT_EQ(child.read("Change"), "Rem:1");
+  }
+  child.drag("Coin1 copy", "Wallet");
+  EXPECT_EQ(child.read("Change"), "Rem:0");
+}
+
+TEST(CashRegister, ThePriceLabelHidesWhileTheGoodIsHeld) {
+  Child child(Trial{"0.CashRegistery"});
+  child.wait_to_see("TagText");
+  child.tap("Key " + child.read("TagText").substr(0, 1));
+  child.tap("Plus");
+  child.grab("Good copy");
+  EXPECT_FALSE(child.sees("TagText"));
+  child.release();
+  EXPECT_TRUE(child.sees("TagText"));
+}
+
+TEST(Supermarket, AWalkStopsWhereTheFingerLiftsAndTurnsRoundAtTheEnd) {
+  Child child(Trial{"6Shopping"});
+  EXPECT_FALSE(child.can_touch("Back"));
+  child.hold("Forward", 1);
+  child.wait(2);
+  EXPECT_NEAR(find("Rig").position().x, 5, 0.3f);
+
+  child.hold("Forward", 2);
+  EXPECT_FLOAT_EQ(find("Rig").position().x, 10.4f);
+  EXPECT_FALSE(child.can_touch("Forward"));
+  EXPECT_LT(find("char-8").position().x, 10.4f) << "the puppy leads the way back";
+}
+
+// Without the supermarket, the goods are apple, milk, egg and cake.
+class Checkout : public ::testing::Test {
+ protected:
+  bool search(const std::string& name) {
+    child.tap("SearchField");
+    child.type(name);
+    child.tap("SearchButton");
+    child.wait(3.1f);
+    return child.can_touch("AddToBill");
+  }
+  void sell(const std::string& name) {
+    ASSERT_TRUE(search(name));
+    child.tap("AddToBill");
+    child.drag(name, "Scanner");
+  }
+
+  Child child{Trial{"7CashRegister"}};
+};
+
+TEST_F(Checkout, FindsOnlyTheExactNameOfABoughtGood) {
+  for (const std::string& text :
+       Texts{"Apple", "apple ", "fish", "{}%s\xff\xe2\x82\xac", std::string(5000, 'w')}) {
+    EXPECT_FALSE(search(text)) << text;
+  }
+  EXPECT_TRUE(search("apple"));
+}
+
+TEST_F(Checkout, ASecondPressDuringTheSearchDoesNothing) {
+  copy_hint(child, "SearchField");
+  child.tap("SearchButton");
+  child.wait(1);
+  child.tap("SearchButton");
+  child.wait(4);
+  EXPECT_TRUE(child.can_touch("AddToBill"));
+}
+
+TEST_F(Checkout, GoodsMayBeSoldOutOfTurnOrBilledTwice) {
+  sell("milk");
+  ASSERT_TRUE(search("milk"));
+  child.tap("AddToBill");
+  child.wait(0.5f);
+  EXPECT_FALSE(find("milk").has<Touchable>());
+
+  sell("apple");
+  child.wait(1.5f);
+  EXPECT_FALSE(child.sees("milk")) << "it stays put aside";
+  sell("egg");
+  sell("cake");
+  child.wait_for("next");
+  EXPECT_EQ(child.read("TotalBill"), "11");
+}
+
+}  // namespace
+}  // namespace gloop

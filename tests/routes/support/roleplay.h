@@ -1,0 +1,33 @@
+#pragma once
+
+// The steps of the role-play. Prices and answers are read off the screen. Each scene's step waits
+// for its scene and returns when it has tapped the next button.
+
+#include "routes/support/child.h"
+
+namespace gloop {
+
+// 0.CashRegistery: bills and packs a customer's goods, and returns the sum of their prices.
+int ring_up_goods(Child& child);
+// Presses "Total" and hands out coins until the customer has gone.
+void give_change(Child& child);
+
+// Returns the names of the goods on the list.
+std::vector<std::string> shop_for_the_list(Child& child);
+// Returns the total on the receipt.
+int check_out(Child& child);
+void clean_the_room(Child& child);
+
+void pass_the_entrance(Child& child);
+void take_a_token(Child& child, const std::string& country);
+// These two check that they are about that country. The second returns the fare.
+void get_a_visa(Child& child, const std::string& country);
+int buy_a_ticket(Child& child, const std::string& country);
+void pay_for_luggage(Child& child, int shopping, int fare);
+
+// Taps the field, types what the hint shows, and returns that.
+std::string copy_hint(Child& child, const std::string& field);
+// Presses the calculator's keys, one for each character.
+void press_keys(Child& child, std::string_view keys);
+
+}  // namespace gloop
