@@ -54,6 +54,7 @@ MixingStop::MixingStop() {
 
   // Make-up and cosmetics.
   handle("StopMakeUp", &MixingStop::StopMakeUp);
+  handle("StopCosmeticHand", &MixingStop::StopCosmeticHand);
 
   // Pop-it.
 

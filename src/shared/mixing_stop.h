@@ -49,6 +49,7 @@ class MixingStop : public Component {
 
   // Make-up and cosmetics.
   void StopMakeUp();
+  void StopCosmeticHand();
 
   // Pop-it.
 
