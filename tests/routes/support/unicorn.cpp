@@ -1,0 +1,65 @@
+#include "routes/support/unicorn.h"
+
+#include "routes/support/menus.h"
+#include "routes/support/mixing.h"
+
+namespace gloop {
+namespace {
+
+void cast(Child& child, const std::string& mould, const std::string& piece) {
+  fill_mould(child, mould);
+  EXPECT_EQ(find("ToppingParent").child_count(), 0) << "holes in the filling of " << mould;
+  const double began = game_time();
+  child.scribble({-0.9f, -1.6f, 1.2f, 0.3f}, [&] { return !child.sees("hand"); });
+  EXPECT_LT(game_time() - began, 6);
+  EXPECT_TRUE(child.sees(piece));
+}
+
+}  // namespace
+
+void fill_mould(Child& child, const std::string& mould) {
+  child.wait_for("bowl");
+  child.wait(1);
+  child.drag("bowl", mould);
+  child.wait_to_see("hand");
+}
+
+void cast_unicorn_pieces(Child& child) {
+  child.wait_for_scene("UnicornHorseMaking");
+  cast(child, "Mould0", "Image (1)");
+  child.tap("Ballon");
+  cast(child, "Mould1", "ImageNew (1)");
+  EXPECT_TRUE(child.sees("Image (1)/Foot2"));
+  cast(child, "Mould2", "ImageNew (2)");
+  child.tap("Ballon1");
+  child.tap("Ballon2");
+  child.wait_for("next");
+  EXPECT_TRUE(child.sees("icon-bg (4)/Gli2"));
+  EXPECT_TRUE(child.sees("icon-bg (7)/Unicorn"));
+  child.tap("next");
+}
+
+void dress_unicorn(Child& child) {
+  child.wait_for_scene("UnicornDecoration");
+  child.wait(2.6f);  // the list shows what it holds
+  for (const std::string piece :
+       {"body", "head", "eyes", "mane", "ears", "horn", "feet", "tail", "wings", "flowers"}) {
+    EXPECT_FALSE(child.can_touch("next"));
+    child.drag("offer " + piece, find(piece).position().xy());
+    EXPECT_TRUE(find(piece).sprite().enabled()) << piece;
+  }
+  child.tap("next");
+  child.wait_to_see("Living unicorn");
+  EXPECT_FALSE(child.sees("reff"));
+  child.wait_for("next1");
+}
+
+void make_unicorn(Child& child) {
+  choose_activity(child, 5);
+  do_shopping(child);
+  mix_base_slime(child);
+  cast_unicorn_pieces(child);
+  dress_unicorn(child);
+}
+
+}  // namespace gloop
