@@ -1,5 +1,6 @@
 #include "play/stretch/sm_scene10_stretch.h"
 
+#include "kit/two_hand_stretch.h"
 #include "shared/drag_bounds1.h"
 #include "shell/game_manager.h"
 #include "shell/music.h"

@@ -8,8 +8,6 @@ namespace gloop {
 // hand-slime chooser instead of the activity hub.
 class SMScene10Stretch : public Component {
  public:
-  // Where the hands rest, in their parent: the left one mirrors this.
-  static constexpr Vec3 kRightHandRest{2.15f, -1};
   static constexpr Vec3 kResetButtonAway{0, -13};
 
   SMScene10Stretch();

@@ -1,4 +1,4 @@
-#include "play/stretch/slime_rope.h"
+#include "kit/slime_rope.h"
 
 #include "shell/zembra.h"
 

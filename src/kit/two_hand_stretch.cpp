@@ -1,0 +1,68 @@
+#include "kit/two_hand_stretch.h"
+
+#include "kit/hints.h"
+#include "kit/stirring.h"
+#include "shared/drag_bounds1.h"
+
+namespace gloop {
+namespace {
+
+constexpr Folder art{"play/stretch"};
+
+constexpr float kRopeY = 0.1f;
+// The hands' parent is scaled so that they rest where the halves, at half length, end.
+constexpr float kGripScale = 0.7f;
+
+enum Order { kGauge = order::kTable, kNeedle, kArm = 0, kRope, kLump, kFingers };
+
+// `side` is -1 for the left hand and 1 for the right, which is its mirror image.
+Prop add_hand(const Prop& grip, std::string name, float side, Sprite lump) {
+  const Prop hand = grip.spawn(std::move(name))
+                        .at({kRightHandRest.x * side, kRightHandRest.y})
+                        .scaled(-side / kGripScale, 1 / kGripScale)
+                        .picture(art("arm"), kArm);
+  // A hand follows only while the finger is on it, so the box is wide enough for the quickest pull.
+  hand.box({4, 4.4f}, {-0.8f, -0.6f}).off<BoxCollider>().with<Touchable>();
+  hand.spawn("fingers").picture(art("fingers"), kFingers);
+  hand.spawn("lump").picture(lump, kLump).with<Wobble>();
+  hand.spawn("rind").picture(art("rind"), kFingers).inactive();
+  return hand;
+}
+
+void add_stretch_drag(const Prop& owner, const Prop& left_hand) {
+  DragBounds1& drag = left_hand.add<DragBounds1>();
+  drag.BoundonY = true;
+  drag.BoundOn = {0, kRopeY};
+  drag.isOnDownSoundPlay = true;
+  drag.mouseDownItemSound = sfx("stretch");
+  drag.p1 = owner.spawn("Middle").at({0, kRopeY});
+  drag.p2 = owner.spawn("LeftReach").at({-SlimeRope::kHalfLength, kRopeY});
+  drag.p3 = owner.spawn("RightReach").at({SlimeRope::kHalfLength, kRopeY});
+}
+
+}  // namespace
+
+SlimeRope& add_two_hand_stretch(const Prop& owner, Sprite lump) {
+  const Prop gauge =
+      owner.spawn("Gauge").at({0, -2.55f}).scaled(0.9f).picture(art("gauge"), kGauge);
+  gauge.spawn("Needle").turned(90).picture(art("needle"), kNeedle);
+
+  SlimeRope& rope = owner.add<SlimeRope>();
+  const Prop grip = owner.spawn("Hands").at({0, kRopeY + kGripScale}).scaled(kGripScale);
+  rope.left_hand = add_hand(grip, "HandL1", -1, lump);
+  rope.right_hand = add_hand(grip, "HandR2", 1, lump);
+  add_stretch_drag(owner, rope.left_hand);
+
+  rope.left_half = owner.spawn("MBMix3").at({0, kRopeY}).scaled(0.5f).picture({}, kRope);
+  rope.right_half = owner.spawn("MBMix1").at({0, kRopeY}).scaled(0.5f).picture({}, kRope);
+  rope.bar = empty_bar("Bar", {0, 2.7f}).under(owner).child("fill");
+  rope.bar.set_name("InnerBar");
+  rope.hints = owner.spawn("Hints");
+  for (const float side : {-1.0f, 1.0f}) {
+    hint_hand("Hint", {1.8f * side, kRopeY}, Gesture::drag_to({3.8f * side, kRopeY}))
+        .under(rope.hints);
+  }
+  return rope;
+}
+
+}  // namespace gloop
