@@ -39,10 +39,13 @@ void DragBase::on_pointer_down() {
   picked_up();
 }
 
-void DragBase::on_pointer_drag() {
-  const Vec3 wanted = drag_point();
+void DragBase::follow(Vec3 wanted) {
   const std::optional<Rect> box = limits();
   object().set_position(box ? box->clamp(wanted) : wanted);
+}
+
+void DragBase::on_pointer_drag() {
+  follow(drag_point());
   dragged();
   ActionMoveEvent.fire();
 }

@@ -13,7 +13,7 @@ namespace gloop {
 // the finger lifts. A drop target accepts it by removing this component (see take()), so that it
 // never goes back; a scene hands it out again by adding a new one.
 //
-// Each member of the family adds what its scenes need through the four hooks.
+// Each member of the family adds what its scenes need through the hooks.
 class DragBase : public Touchable, public DragEvents {
  public:
   void on_start() override;
@@ -31,6 +31,8 @@ class DragBase : public Touchable, public DragEvents {
   virtual void picked_up() {}
   // The rectangle that this object cannot leave, if it has one.
   virtual std::optional<Rect> limits() const { return std::nullopt; }
+  // Puts the object where the finger wants it, within its limits.
+  virtual void follow(Vec3 wanted);
   // After the object has followed the finger.
   virtual void dragged() {}
   // Call go_back() from here, unless the object is to stay where it was dropped.
@@ -40,6 +42,7 @@ class DragBase : public Touchable, public DragEvents {
   Vec3 press_position() const { return press_position_; }
   // Where the pointer now puts the object, limits aside.
   Vec3 drag_point() const { return pointer_in_world() + offset_; }
+  bool held() const { return held_; }
   bool is(std::string_view name) const { return object().name() == name; }
   // The object that bore this name 0.1 s after the start. Before that, or if there was none, the
   // one that bears it now.

@@ -67,7 +67,10 @@ void DrawLine2D::release() {
   Reset();
 }
 
-void DrawLine2D::compSlime() { find("slime-on-table").scale_to({1, 1}, 0.1f).ease(Ease::Linear); }
+// By now a chooser may have put the slime away.
+void DrawLine2D::compSlime() {
+  if (const Object slime = find("slime-on-table")) slime.scale_to({1, 1}, 0.1f).ease(Ease::Linear);
+}
 
 void DrawLine2D::Reset() {
   if (lineRenderer()) lineRenderer()->points.clear();

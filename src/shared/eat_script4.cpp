@@ -37,6 +37,9 @@ void EatScript4::poke(Vec3 point) {
   if (const Object sound = find("pok1")) sound.audio().play();
 }
 
-void EatScript4::Done() { find("Color").scale_to({1, 1, 1}, 0.1f).ease(Ease::Linear); }
+// By now a chooser may have put the slime away.
+void EatScript4::Done() {
+  if (const Object slime = find("Color")) slime.scale_to({1, 1, 1}, 0.1f).ease(Ease::Linear);
+}
 
 }  // namespace gloop
