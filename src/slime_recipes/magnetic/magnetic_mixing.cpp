@@ -1,0 +1,48 @@
+#include "slime_recipes/magnetic/magnetic_mixing.h"
+
+#include "shared/drag_base.h"
+#include "shared/steps.h"
+#include "shell/navigation.h"
+#include "shell/zembra.h"
+
+namespace gloop {
+
+Sequence MagneticMixing::ItemJump() {
+  for (const int i : {0, 1}) {
+    co_await seconds(0.5f);
+    hop_to(Items.at(i), PSTS.at(i));
+  }
+}
+
+void MagneticMixing::Next() { load_scene(kActivityHub); }
+
+void MagneticMixing::on_frame() { leave_on_back_key(); }
+
+void BowlMagnet::on_trigger_enter(Object other) {
+  if (other.tag() == "IronPar") run(pour(other));
+}
+
+Sequence BowlMagnet::pour(Object bottle) {
+  zembra::click();
+  zembra::hit(bottle);
+  take(bottle);
+  co_await seconds(0.5f);
+
+  hop_to(bottle, {-0.61f, 0.85f}, 0.4f);
+  bottle.turn_to(64.987f, 1).ease(Ease::InOutBack);
+  co_await seconds(0.5f);
+
+  find("ParticleBottle").hide();
+  play_stream(bottle.child(1));
+  co_await seconds(0.5f);
+
+  grow(object().child(1));
+  co_await seconds(2.5f);
+
+  find("HAND").move_y(2.3f, 1).ease(Ease::InOutBack);
+  send_out(bottle, 7);
+  object().remove<BoxCollider>();
+  remove();
+}
+
+}  // namespace gloop
