@@ -1,0 +1,99 @@
+// Playing with the three edible slimes. Each scene is a chooser over four plays.
+
+#include "edible/candy_colors.h"
+#include "edible/play/oreo_playing.h"
+#include "edible/play/plays.h"
+#include "kit/kit.h"
+#include "shared/eat_script4.h"
+#include "shell/activity_scene.h"
+#include "shell/game_manager.h"
+
+namespace gloop {
+namespace {
+
+constexpr const Folder& art = kEdiblePlay;
+
+// The messages by which the scene's controller shows a play, and the chooser again.
+struct Messages {
+  const char* choose;
+  const char* menu;
+};
+
+struct Chooser {
+  Object panel;
+  std::vector<Object> sets;
+};
+
+void add_card(const Prop& card, const Play& play) {
+  add_panel(card, {3.3f, 2.05f}, order::kPanel + 1, rgb(0xe4f6ff)).box({3.3f, 2.05f});
+  int order = order::kPanel + 2;
+  for (const Play::Part& part : play.miniature) {
+    card.spawn("picture").at(part.at).scaled(part.scale).picture(part.picture, order++);
+  }
+}
+
+Chooser add_chooser(const Object& controller, Messages messages, const std::vector<Play>& plays) {
+  // Its box covers the view, so that the play behind it takes no touches.
+  const Prop panel = spawn("Chooser").at({0, -0.55f, -1}).box({10, 8});
+  add_panel(panel, {7.5f, 4.85f}, order::kPanel, rgb(0xffd9ec));
+
+  Chooser chooser{panel, {}};
+  for (int n = 0; n < std::ssize(plays); ++n) {
+    const Prop card = panel.spawn("Choose " + plays[n].set.name());
+    add_card(card.at({n % 2 == 0 ? -1.8f : 1.8f, n < 2 ? 1.15f : -1.15f, -1}), plays[n]);
+    guide(make_button(card, controller, messages.choose, n), Gesture::tap());
+
+    const Prop set = plays[n].set.inactive();
+    const Prop menu = set.spawn("menu").at({-3, 2.6f, kNextWaits.z});
+    make_button(menu.picture(art("menu"), order::kButton), controller, messages.menu);
+    next_button("next", controller, "Next").at({4.05f, 2.45f, kNextWaits.z}).under(set);
+    chooser.sets.push_back(set);
+  }
+  return chooser;
+}
+
+void add_marshmallow_chooser(const std::vector<Play>& plays) {
+  ActivityScene& scene = add_controller<ActivityScene>();
+  const Chooser chooser = add_chooser(scene.object(), {"ClickActivity", "Menu"}, plays);
+  scene.ActivityPanel = chooser.panel;
+  scene.Allactivity = chooser.sets;
+}
+
+}  // namespace
+
+void build_oven_slime_play() {
+  constexpr std::string_view kLook = "toasted";
+  set_stage(art("camp"));
+  add_marshmallow_chooser(
+      {racket_play(kLook), print_play(kLook), pull_play(kLook), poke_play(kLook)});
+}
+
+void build_sugar_slime_play() {
+  constexpr std::string_view kLook = "sugared";
+  set_stage(art("clouds"));
+  add_marshmallow_chooser(
+      {racket_play(kLook), line_play(kLook), pull_play(kLook), poke_play(kLook)});
+}
+
+void build_candy_slime_play() {
+  set_stage(art("candy_land"));
+  const std::string_view look = kCandyLooks.at(game().Eadblecolor);
+  const auto colours = [](std::string_view picture) { return art.variants(picture, kCandyLooks); };
+
+  OreoPlaying& scene = add_controller<OreoPlaying>();
+  const Chooser chooser =
+      add_chooser(scene.object(), {"SelectActivity", "EnabMainPanel"},
+                  {pull_play(look), two_hand_play(look), poke_play(look), racket_play(look)});
+  scene.MainPanel = chooser.panel;
+  scene.Allactivities = chooser.sets;
+  scene.OreoStretch = scene.StretchRacket = colours("strand");
+  scene.OreoDown = colours("heap");
+  scene.Left = colours("half_right");  // the halves are drawn mirrored
+  scene.Right = colours("half_left");
+  scene.Pokedown = colours("puddle");
+  scene.Poking = colours("dent");
+  scene.PokingObjs = chooser.sets[OreoPlaying::kPoke].get<EatScript4>().PokingObject;
+  scene.RacketSP = art("racket_dripping", look);
+}
+
+}  // namespace gloop
