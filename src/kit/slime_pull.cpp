@@ -10,7 +10,7 @@ void Strand::draw(Painter& painter) const {
   const Vec3 foot = object().position();
   const Vec3 scale = object().scale();
   const float height = scale.y * kLength;
-  if (height < 0.05f) return;
+  if (height < 0.25f) return;  // it has sunk into the slime
 
   // One that has snapped leans less and less as it falls.
   const Vec3 way = puller ? puller.position() - foot : Vec3{};

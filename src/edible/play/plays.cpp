@@ -89,23 +89,23 @@ Play pull_play(std::string_view look) {
   if (in_candy_play()) add_flop(set, heap);
 
   // Its parent is placed so that it drops back to the top of the heap.
-  const Prop berry = set.spawn("Reach")
+  const Prop stick = set.spawn("Reach")
                          .at({0, -DragBounds2::kCandyRestY})
-                         .spawn("Strawberry")
+                         .spawn("Candy stick")
                          .at({0, DragBounds2::kCandyRestY})
-                         .picture(art("strawberry"), order::kStrand + 1)
-                         .box({2.4f, 2.4f});
-  berry.spawn("Glob")
-      .at({0, -0.62f})
-      .scaled(0.8f)
+                         .picture(art("candy_stick"), order::kGlob + 1)
+                         .box({4, 2});
+  stick.spawn("Glob")
+      .at({0, -0.12f})
+      .scaled(1.1f)
       .picture(art("glob", look), order::kGlob)
       .with<Wobble>();
-  make_puller(berry, strand);
+  make_puller(stick, strand);
   return {set,
-          {{art("heap", look), {0, -0.55f}, 0.32f},
-           {art("strand", look), {0, 0.45f}, 0.3f},
-           {art("strawberry"), {0, 0.55f}, 0.5f},
-           {art("glob", look), {0, 0.24f}, 0.4f}}};
+          {{art("heap", look), {0, -0.5f}, 0.36f},
+           {art("strand", look), {0, 0.6f}, 0.38f},
+           {art("glob", look), {0, 0.54f}, 0.48f},
+           {art("candy_stick"), {0, 0.6f}, 0.5f}}};
 }
 
 Play two_hand_play(std::string_view look) {

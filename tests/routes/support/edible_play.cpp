@@ -30,7 +30,7 @@ void hit(Child& child, bool splashes) {
 
 void pull(Child& child, const std::string& strand) {
   choose(child, "Pull");
-  pull_up(child, "Strawberry", strand);
+  pull_up(child, "Candy stick", strand);
   child.release();
   child.wait(1);
 }
