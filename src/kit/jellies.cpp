@@ -1,0 +1,73 @@
+#include "kit/jellies.h"
+
+#include "engine/physics/soft_body.h"
+#include "kit/effects.h"
+#include "kit/orders.h"
+#include "kit/stage.h"
+
+namespace gloop {
+namespace {
+
+// Lies on the floor below its jelly, and pales as that rises.
+class FloorShadow : public Drawable {
+ public:
+  FloorShadow() { order = order::kTable - 1; }
+
+  void draw(Painter& painter) const override {
+    constexpr float kGoneAt = 4;  // units above the floor
+    const Rect body = object().get<SoftBody>().bounds();
+    const float nearness = std::clamp(1 - (body.bottom - kJellyFloor) / kGoneAt, 0.0f, 1.0f);
+    painter.quad(picture_, {},
+                 Rect::around({body.centre().x, kJellyFloor}, {body.width() * 1.3f, 0.6f}),
+                 kWhite.with_alpha(nearness));
+  }
+
+ private:
+  Sprite picture_ = kProps("shadow");
+};
+
+class Squeaker : public Touchable {
+ public:
+  void on_pointer_down() override { object().audio().play(); }
+};
+
+class Target : public Component {
+ public:
+  void on_trigger_enter(Object /*other*/) override {
+    object().particles().play();
+    object().audio().play();
+    if (!swell_.alive()) swell_ = object().punch_scale({0.2f, 0.2f}, 0.5f, 5);
+  }
+
+ private:
+  Tween swell_;
+};
+
+}  // namespace
+
+void add_jelly_room() {
+  constexpr float kCeiling = kJellyDropY + 1.6f;
+  spawn("Room").with<EdgeCollider2D>(std::vector<Vec2>{{kView.left, kJellyFloor},
+                                                       {kView.right, kJellyFloor},
+                                                       {kView.right, kCeiling},
+                                                       {kView.left, kCeiling},
+                                                       {kView.left, kJellyFloor}});
+}
+
+Prop make_jelly(const Prop& prop, Sprite picture, Outline edge, const Object& face, Sound squeak) {
+  SoftBody& body = prop.add<SoftBody>(picture, std::move(edge), order::kItem);
+  body.face = face;
+  face.sprite().order = order::kItem + 1;
+  body.on_landing = [soft = sfx("squish_3"), hard = sfx("slap")](Object jelly, float speed) {
+    constexpr float kHardLanding = 8;
+    jelly.audio().play_once(speed < kHardLanding ? soft : hard);
+  };
+  return prop.sound(squeak).with<Squeaker>().with<FloorShadow>();
+}
+
+Prop jelly_target(const Prop& prop, float radius, Sound sound) {
+  prop.add<CircleCollider2D>(radius).trigger = true;
+  return prop.emits(sparkle_burst(), order::kEffects).sound(sound).with<Target>();
+}
+
+}  // namespace gloop
