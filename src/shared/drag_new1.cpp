@@ -11,7 +11,10 @@ DragNew1::DragNew1()
 
 void DragNew1::picked_up() {
   if (object().tag() == "Price") show_price_label(false);
-  if (is("HandSlime")) object().collider().trigger = true;
+  if (is("HandSlime")) {
+    object().collider().trigger = true;
+    set_kneading(true);
+  }
 }
 
 std::optional<Rect> DragNew1::limits() const {
@@ -35,6 +38,7 @@ void DragNew1::dragged() {
 void DragNew1::let_go() {
   if (is("HandSlime")) {
     object().collider().trigger = false;
+    set_kneading(false);
   } else {
     object().set_position(press_position().xy());
   }

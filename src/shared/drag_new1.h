@@ -23,6 +23,7 @@ class DragNew1 : public DragBase {
   AudioSource& stir_sound() const;
   void clear_ingredients() const;
   static void show_price_label(bool shown);  // defined with the cash register
+  void set_kneading(bool kneading) const;    // of the pop-it's hand; defined with that scene
 
   MixTurn turn_;
 };

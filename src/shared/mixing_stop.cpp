@@ -57,6 +57,10 @@ MixingStop::MixingStop() {
   handle("StopCosmeticHand", &MixingStop::StopCosmeticHand);
 
   // Pop-it.
+  handle("PopColors0", &MixingStop::PopColors0);
+  handle("PopColors1", &MixingStop::PopColors1);
+  handle("PopColors2", &MixingStop::PopColors2);
+  handle("PopColors3", &MixingStop::PopColors3);
 
   // The edible slimes.
 }

@@ -52,6 +52,11 @@ class MixingStop : public Component {
   void StopCosmeticHand();
 
   // Pop-it.
+  void PopColors0() { pop_bowl_kneaded(0); }
+  void PopColors1() { pop_bowl_kneaded(1); }
+  void PopColors2() { pop_bowl_kneaded(2); }
+  void PopColors3() { pop_bowl_kneaded(3); }
+  static void pop_bowl_kneaded(int bowl);
 
   // The edible slimes.
 
