@@ -1,0 +1,79 @@
+#include "engine/physics/soft_body.h"
+#include "play/jelly/jelly_script.h"
+#include "play/jelly/shapes.h"
+#include "routes/support/menus.h"
+#include "shell/game_manager.h"
+
+namespace gloop {
+namespace {
+
+int coins() { return preferences().get("LevelNumber", 1); }
+
+void choose_shape(Child& child, int shape) {
+  child.wait_for_scene("JellyShapes");
+  child.tap("Shape" + std::to_string(shape + 1));
+  child.wait_for_scene("JellyPlay");
+  child.wait(2);
+  EXPECT_EQ(find("Jelly").get<SoftBody>().picture, jelly_shapes().at(shape).picture);
+}
+
+void carry_to(Child& child, const Thing& jelly, const Spot& goal) {
+  child.grab(jelly);
+  child.move_to(goal);
+  child.wait(0.4f);
+  child.release();
+  child.wait(2);
+}
+
+ROUTE(Jellies) {
+  choose_activity(child, 4);
+  for (int shape = 0; shape < 6; ++shape) {
+    choose_shape(child, shape);
+    const int before = coins();
+    EXPECT_EQ(child.read("CoinsText"), "Coin=" + std::to_string(before));
+    carry_to(child, "Jelly", "Star");
+    EXPECT_GT(coins(), before);
+    EXPECT_EQ(child.read("CoinsText"), "Coin=" + std::to_string(coins()));
+    child.tap_once("shapes_button");
+  }
+
+  choose_shape(child, 1);
+  const int before = coins();
+  carry_to(child, "Jelly", "Fridge");
+  EXPECT_FALSE(find("Jelly"));
+  EXPECT_EQ(coins(), before + 1) << "the coin lands after its jelly has gone";
+
+  child.tap("places_button");
+  child.wait(3);
+  EXPECT_FALSE(child.sees("Jelly copy"));
+  child.scroll_to("Place6");
+  child.tap("Place6");
+  child.wait(3);
+  child.tap_once("Cross");
+  child.wait(4);
+  EXPECT_TRUE(find("Snow"));
+  EXPECT_TRUE(child.can_touch("Jelly"));
+  child.tap_once("home");
+  child.wait_for_scene("1.Selection");
+}
+
+TEST(JellyCoins, SavedOnesUnlockPlaces) {
+  Child child(Trial{"JellyPlay", {{"CoinVal", 6}}, {{"LevelNumber", 2999}}});
+  child.wait(1);
+  EXPECT_EQ(child.read("CoinsText"), "Coin=2999");
+  child.tap("places_button");
+  child.wait(3);
+  child.scroll_to("Place2");
+  child.tap("Place2");
+  child.wait(0.5f);
+  EXPECT_EQ(game().CoinVal, 2);
+  EXPECT_FALSE(find("Snow"));
+  EXPECT_FALSE(find("Lock2"));
+
+  child.scroll_to("Place3");
+  EXPECT_TRUE(child.sees("Lock3"));
+  EXPECT_FALSE(child.can_touch("Place3"));
+}
+
+}  // namespace
+}  // namespace gloop
