@@ -63,7 +63,7 @@ std::vector<SceneEntry> scene_list() {
       /* 47 */ {"SlimeRecipe", nullptr},
       /* 48 */ {"SuperSlimeNew", nullptr},
       /* 49 */ {"MakeupSlime", BUILT_BY(build_makeup_slime)},
-      /* 50 */ {"Cooking", nullptr},
+      /* 50 */ {"Cooking", BUILT_BY(build_cooking)},
       /* 51 */ {"0.AntiStress", BUILT_BY(build_anti_stress)},
       /* 52 */ {"GlowAndOcean", BUILT_BY(build_glow_and_ocean)},
       /* 53 */ {"ConeCutting", nullptr},

@@ -12,10 +12,8 @@ constexpr float kTiltTime = 0.5f;
 constexpr float kPourTime = 3.5f;  // from the end of the tilt until the ingredient leaves
 constexpr bool kRises = true;
 constexpr int kPanLayers = 4;
-// Where a dropped ingredient can still be picked up.
+// Where a dropped ingredient can still be picked up, around the middle of the view.
 constexpr Rect kReach{-4.5f, -2.9f, 4.5f, 2.9f};
-
-int flavour() { return game().SquishyToy ? kSquishyToyFlavour : game().ColorVal; }
 
 void swap_pictures(std::string_view standing, std::string_view pouring) {
   find(standing).sprite().set_alpha(0);
@@ -36,7 +34,12 @@ const Dragmix2::Ingredient Dragmix2::kIngredients[] = {
     {"Flav", {0.86f, 0.26f}, 100, &Dragmix2::FlavDone},
 };
 
-Dragmix2::Dragmix2() : DragBase(Cursor::HiddenWhileHeld, {"frypan", "SpoonA"}) {}
+Dragmix2::Dragmix2() : DragBase(Cursor::HiddenWhileHeld, {"frypan", "SpoonA"}) {
+  handle("CornTask", &Dragmix2::CornTask);
+  handle("CheeseTask", &Dragmix2::CheeseTask);
+}
+
+int Dragmix2::flavour() { return game().SquishyToy ? kSquishyToyFlavour : game().ColorVal; }
 
 void Dragmix2::PlayEffetcs() {
   find("frypan").punch_scale({0.1f, 0.1f, 0.1f}, 0.2f, 1, 0.2f);
@@ -47,23 +50,31 @@ void Dragmix2::PlayEffetcs() {
 std::optional<Rect> Dragmix2::limits() const {
   if (is("Spoon")) return Rect{-3.82f, -1.42f, -1.13f, 0.95f};
   if (is("SpoonA")) return Rect{-1.58f, -2.441f, 0.9f, 0.41f};
+  if (is("SpoonB")) return Rect{-0.84f, -0.18f, 0.48f, 2.2f};
   return std::nullopt;
 }
 
 void Dragmix2::dragged() {
+  if (is("SpoonB")) return grind();
+  if (is("pan")) return serve_over_bowl();
   if (!over_pan()) return;
   if (is("Spoon")) stir_base();
   if (is("SpoonA")) stir_flavour();
   for (const Ingredient& ingredient : kIngredients) {
-    if (is(ingredient.name)) begin_pour(ingredient);
+    if (!is(ingredient.name)) continue;
+    object().remove<ClipPlayer>();
+    begin_pour(ingredient);
   }
+  pour_soup_ingredient();
 }
 
 void Dragmix2::let_go() {
   if (is("Spoon")) rest_base();
   if (is("SpoonA")) rest_flavour();
+  if (is("SpoonB")) rest_grinder();
   // The finger may have left the view, and the step could not be finished without the ingredient.
-  object().set_position(kReach.clamp(object().position()));
+  const Vec3 eye = camera().object().position().xy();
+  object().set_position(kReach.clamp(object().position() - eye) + eye);
 }
 
 bool Dragmix2::over_pan() const {
@@ -75,7 +86,6 @@ bool Dragmix2::over_pan() const {
 void Dragmix2::begin_pour(const Ingredient& ingredient) {
   const Object item = object();
   take(item);
-  item.remove<ClipPlayer>();
   zembra::click();
   item.move_to(ingredient.point, kTiltTime);
   item.turn_to(ingredient.tilt, kTiltTime).on_complete(this, ingredient.task);

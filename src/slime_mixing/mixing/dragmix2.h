@@ -16,6 +16,12 @@ class Dragmix2 : public DragBase {
 
   // The pan's answer to an ingredient that has been poured.
   static void PlayEffetcs();
+  // The number in the names of the flavour's stream and of the mix that "SpoonA" stirs.
+  static int flavour();
+
+  // The soup's corn and cheese, which the scene brings to the pan and tips itself.
+  void CornTask();
+  void CheeseTask();
 
  private:
   // How the ingredient of that name is poured.
@@ -27,6 +33,7 @@ class Dragmix2 : public DragBase {
     bool rises = false;        // it is lifted while it pours
   };
   static const Ingredient kIngredients[];
+  static const Ingredient kSoupIngredients[];
 
   std::optional<Rect> limits() const override;
   void dragged() override;
@@ -47,6 +54,16 @@ class Dragmix2 : public DragBase {
   void rest_base();
   void stir_flavour();
   void rest_flavour();
+
+  // The soup, defined in slime_mixing/cooking/.
+  void pour_soup_ingredient();
+  void Oil();
+  void OnionTask();
+  void potatoTask();
+  void grind();
+  void rest_grinder();
+  void serve_over_bowl();
+  void PankTask();
 };
 
 }  // namespace gloop
