@@ -39,7 +39,7 @@ std::vector<Vec3> piping_path(int row) {
 // A bag that lies beside the mould until its turn.
 Object lay_out_bag(int row) {
   return spawn("Waiting bag")
-      .at({0.35f + 1.1f * static_cast<float>(row), -1.4f})
+      .at({0.15f + 1.08f * static_cast<float>(row), -1.4f})
       .scaled(0.8f)
       .turned(-10)
       .picture(art("piping_bag", kRows[row].palette), order::kTable);
