@@ -4,17 +4,6 @@
 
 namespace gloop {
 
-void add_caption(Prop parent, std::string words, float y, int order) {
-  parent.spawn("Plate").picture(kMenuArt("ribbon"), order).at({0, y});
-  parent.spawn("Caption").at({0, y}).text(std::move(words), {.size = 0.24f, .max_width = 1.52f},
-                                          order + 1);
-}
-
-Prop dress_tile(Prop tile, Sprite picture, std::string words, int order) {
-  add_caption(tile.picture(picture, order), std::move(words), -0.93f, order + 1);
-  return tile;
-}
-
 Prop dress_popup(Prop popup, Sprite panel, int order) {
   constexpr Rect kFarBeyondTheView{-40, -40, 40, 40};  // it covers the view while the popup grows
   popup.with<Plate>(kFarBeyondTheView, rgb(0x5a35c4).with_alpha(0.45f), order).with<Blocker>();

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/widgets/widgets.h"
 #include "kit/buttons.h"
+#include "kit/captions.h"
 
 namespace gloop {
 
@@ -15,16 +16,6 @@ inline constexpr Folder kMenuArt{"shell"};
 // The row of round buttons along the top.
 inline constexpr float kTopRow = 2.6f;
 inline constexpr float kTopButtonScale = 0.88f;
-
-// Large white letters with a pink outline.
-constexpr TextStyle headline(float size) {
-  return {.size = size, .color = kWhite, .outline = rgb(0xd63384)};
-}
-
-// Adds a white name plate at the given height of a tile or door.
-void add_caption(Prop parent, std::string words, float y, int order);
-// Gives `tile` its picture and a caption on its lower edge; this takes three sorting orders.
-Prop dress_tile(Prop tile, Sprite picture, std::string words, int order);
 
 // Makes `popup` dim the scene and keep fingers from it, and gives it a panel. What stands on the
 // panel takes the sorting orders from `order + 2`.
