@@ -1,0 +1,98 @@
+// The recipe book: each page shows a slime on the left, and its three steps on the right.
+
+#include "engine/widgets/widgets.h"
+#include "kit/captions.h"
+#include "kit/jiggle.h"
+#include "kit/kit.h"
+#include "slime_mixing/recipe_book/recipes.h"
+#include "slime_mixing/recipe_book/slime_recipie.h"
+
+namespace gloop {
+namespace {
+
+constexpr Folder art{"slime_mixing/recipe_book"};
+constexpr Folder kTiles{"shell/tiles"};
+constexpr float kLeftPage = -2.05f;
+constexpr float kRightPage = 2.15f;
+
+enum Order { kPaper, kStrip, kPicture };
+
+void add_step(const Prop& page, int step, const std::vector<Ingredient>& things) {
+  const Prop strip =
+      page.spawn("Step").at({kRightPage, 1.42f - 1.55f * step}).picture(art("step"), kStrip);
+  strip.spawn("Number")
+      .at({-1.62f, 0.42f})
+      .text(std::to_string(step + 1), {.size = 0.3f, .color = kWhite}, kPicture);
+
+  const Vec2 cell{std::min(1.0f, 3.15f / static_cast<float>(things.size())), 1.1f};
+  float x = 0.14f - cell.x * static_cast<float>(things.size() - 1) / 2;
+  for (const Ingredient& thing : things) {
+    const Sprite picture(thing.picture);
+    const Rect bounds = picture.bounds();
+    const float fit = std::min((cell.x - 0.02f) / bounds.width(), cell.y / bounds.height());
+    strip.spawn("Ingredient")
+        .at(Vec2{x, 0} - bounds.centre() * fit)
+        .scaled(fit)
+        .picture(picture, kPicture)
+        .box(cell / fit, bounds.centre())
+        .with<Jiggle>(std::vector{sfx(thing.sound)});
+    x += cell.x;
+  }
+}
+
+Prop add_page(int number, const Recipe& recipe) {
+  const Prop page = spawn("Page" + std::to_string(number));
+  page.spawn("Title").at({kLeftPage, 1.95f}).text(recipe.title, headline(0.56f), kPicture);
+  page.spawn("Tile")
+      .at({kLeftPage, 0.4f})
+      .scaled(1.12f)
+      .picture(kTiles(recipe.tile), kPicture)
+      .touch_box()
+      .with<Jiggle>(std::vector{sfx("boing")});
+  const Prop slime = page.spawn("Slime").at({kLeftPage, -1.68f}).scaled(0.8f);
+  slime.picture(kKit("slime", recipe.look), kPicture)
+      .touch_box()
+      .with<Jiggle>(squishes())
+      .with<Shine>();
+  for (int step = 0; step < std::ssize(recipe.steps); ++step)
+    add_step(page, step, recipe.steps[step]);
+  return page.inactive();
+}
+
+}  // namespace
+
+void build_recipe_book() {
+  add_backdrop(art("desk"));
+  add_effects();
+  SlimeRecipie& book = add_controller<SlimeRecipie>();
+  const Prop paper = spawn("Paper").at({0, -0.1f}).picture(art("pages"), kPaper).sound(sfx("page"));
+  book.HerarichyImage = paper;
+  book.Clrs = {kWhite};
+  book.AllImages = {art("pages")};
+
+  book.Homee = home_button(book.object(), "HOMEEE");
+  // Not in the home button's place, where a double tap would close the book too.
+  book.Back = make_button(spawn("Back")
+                              .at({4.15f, 2.6f, kNextWaits.z})
+                              .scaled(0.88f)
+                              .picture(Sprite("shell/buttons/close"), order::kButton),
+                          book.object(), "backbtn")
+                  .inactive();
+
+  book.MainSelection = spawn("MainSelection").at({0, -0.1f});
+  ScrollView& list =
+      add_scroll_view(book.MainSelection, Rect::around({}, {8.2f, 4.9f}), Scrolls::Vertically);
+  list.order = kStrip;
+  int number = 0;
+  for (const Recipe& recipe : recipes()) {
+    book.AllItems.push_back(add_page(number, recipe));
+    const Prop tile = list.content().spawn("Recipe" + std::to_string(number)).scaled(0.85f);
+    dress_tile(tile, kTiles(recipe.tile), recipe.title, kPicture)
+        .add<Button>(book.object(), "AllBtns", number++)
+        .clicked.add([paper, colour = recipe.paper] { paper.tinted(colour).audio().play(); });
+  }
+  list.lay_out_column({2, 2}, 4);
+  guide(find("Recipe1"), Gesture::tap());
+}
+
+}  // namespace gloop
