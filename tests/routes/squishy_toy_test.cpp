@@ -1,0 +1,57 @@
+#include "play/squishy_toy/squishy_toy.h"
+
+#include "routes/support/menus.h"
+#include "routes/support/mixing.h"
+
+namespace gloop {
+namespace {
+
+void choose_toy(Child& child, const char* toy) {
+  child.wait_for_scene("SquishyToy");
+  child.wait(2.6f);  // the list's sweep
+  child.scroll_to(toy);
+  child.tap_once(toy);
+  child.wait(0.5f);
+}
+
+ROUTE(SquishyToy) {
+  choose_activity(child, 10);
+  mix_base_slime(child);
+  add_flavour(child, 0);
+  choose_toy(child, "Choice3");
+  child.hold("Toy", [&] { return child.can_touch("end replay"); });
+  EXPECT_EQ(child.read("Score"), "1003") << "1 at first, and 1002 physics steps";
+  child.wait(2);
+  EXPECT_FALSE(find("Toy"));
+  child.tap_once("end replay");
+  child.wait_for("Choice5");
+  EXPECT_EQ(child.read("Score"), "1003");
+}
+
+TRIAL(SquishyScoreOfAnEarlierRun, "SquishyToy", {}, {{"LevelNumberToy", 500}}) {
+  choose_toy(child, "Choice1");
+  EXPECT_EQ(child.read("Score"), "500");
+  child.hold("Toy", 4);
+  child.wait(0.6f);
+  EXPECT_LT(find("Ooze copy").position().y, -2) << "the ooze drops off";
+  EXPECT_EQ(find("fill").sprite().fill, 0);
+  EXPECT_NEAR(preferences().get("LevelNumberToy"), 700, 5);
+  EXPECT_EQ(child.read("Score"), std::to_string(preferences().get("LevelNumberToy")));
+}
+
+TEST(SquishyToy, SqueezesOnWhenTheFingerSlipsOffAndLeavesNoOozeBehind) {
+  Child child(Trial{"SquishyToy"});
+  choose_toy(child, "Choice0");
+  child.grab("Toy");
+  child.move_to({4, 0});
+  child.release();
+  child.wait(1);
+  EXPECT_TRUE(find_component<SquishyToy>().strt);
+
+  child.tap("Toy");
+  child.wait(1.2f);
+  EXPECT_FALSE(find("Ooze copy"));
+}
+
+}  // namespace
+}  // namespace gloop
