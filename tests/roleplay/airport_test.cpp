@@ -3,8 +3,9 @@
 #include <set>
 
 #include "engine/core/world.h"
+#include "roleplay/airport/entrance/entrance_manager.h"
+#include "roleplay/airport/token/token_manager.h"
 #include "roleplay/airport/visa/visa_manager.h"
-#include "roleplay/common/hand_over.h"
 #include "roleplay/common/people.h"
 #include "routes/support/roleplay.h"
 
@@ -18,7 +19,7 @@ TEST(Airport, EveryPassengerGetsThroughTheDesks) {
   for (int seed = 1; seen.size() < kPassengers.size(); ++seed) {
     ASSERT_LT(seed, 100) << "some passenger is never drawn";
     Child child("Airport" + std::to_string(seed), Trial{"AirportEntrance"}, seed);
-    const int character = hand_over().entrance.CharRandIndex;
+    const int character = EntranceManager::instance().CharRandIndex;
     if (!seen.insert(character).second) continue;
 
     const std::string country = kCountries[character];

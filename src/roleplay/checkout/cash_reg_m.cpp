@@ -1,8 +1,8 @@
 #include "roleplay/checkout/cash_reg_m.h"
 
 #include "roleplay/common/goods.h"
-#include "roleplay/common/hand_over.h"
 #include "roleplay/common/signs.h"
+#include "roleplay/supermarket/shopping_manager.h"
 #include "shared/drag.h"
 #include "shell/navigation.h"
 #include "shell/zembra.h"
@@ -29,10 +29,10 @@ CashRegM::CashRegM() {
 }
 
 void CashRegM::on_create() {
-  PrevSelectedChar = hand_over().supermarket.PrevSelectedChar.value_or(0);
+  PrevSelectedChar = ShoppingManager::instance().PrevSelectedChar.value_or(0);
   Charcters.at(PrevSelectedChar).activate();
-  hand_over().checkout = {};
-  GotShoppedIndexes = hand_over().supermarket.ShopedIndexs;
+  instance() = {};
+  GotShoppedIndexes = ShoppingManager::instance().ShopedIndexs;
   for (int position = 0; position < kListLength; ++position) {
     good(position).activate();
     good(position).set_tag(list_tag(position));
@@ -124,7 +124,7 @@ void CashRegM::add_up() {
   TotalShoppingBill = 0;
   for (const int item : GotShoppedIndexes) TotalShoppingBill += prices.at(item);
   TotalBill.label().text = find("RECIETEBILLTXT").label().text = std::to_string(TotalShoppingBill);
-  hand_over().checkout.TotalShoppingBill = TotalShoppingBill;
+  instance().TotalShoppingBill = TotalShoppingBill;
 }
 
 void CashRegM::NextClick() { load_through_loading_screen(kCleaningEntry); }

@@ -10,6 +10,12 @@ namespace gloop {
 // The supermarket's till: looks the four goods up by name and bills them.
 class CashRegM : public Component {
  public:
+  // What the luggage desk reads of the last checkout.
+  struct Published {
+    int TotalShoppingBill = 0;
+  };
+  static Published& instance() { return run_state<Published>(); }
+
   CashRegM();
 
   // By item number.

@@ -4,9 +4,9 @@
 #include "kit/kit.h"
 #include "roleplay/checkout/cash_reg_m.h"
 #include "roleplay/common/goods.h"
-#include "roleplay/common/hand_over.h"
 #include "roleplay/common/people.h"
 #include "roleplay/common/signs.h"
+#include "roleplay/supermarket/shopping_manager.h"
 
 namespace gloop {
 namespace {
@@ -30,7 +30,7 @@ void add_arrival(CashRegM& till) {
   rickshaw.move_x(3.65f, 1.2f).id("1").pause();
 
   till.Charcters = add_figures(spawn("Shoppers"), {3.85f, 0.55f}, 0.2f);
-  const Prop shopper = till.Charcters.at(hand_over().supermarket.PrevSelectedChar.value_or(0));
+  const Prop shopper = till.Charcters.at(ShoppingManager::instance().PrevSelectedChar.value_or(0));
   till.chrac0 = shopper.hidden();
   shopper.clips().enable();
   const Tween walk = shopper.move_to({2.95f, -0.85f}, 1.5f).ease(Ease::Linear).id("1").pause();
@@ -53,7 +53,7 @@ void add_goods(CashRegM& till, const Object& scanner) {
     till.prices.push_back(price);
   }
   float x = -2.15f;
-  for (const int item : hand_over().supermarket.ShopedIndexs) {
+  for (const int item : ShoppingManager::instance().ShopedIndexs) {
     till.ShoppedThings.at(item).set_position({std::exchange(x, x + 1.05f), -2.09f});
   }
 }

@@ -1,7 +1,5 @@
 #include "roleplay/common/goods.h"
 
-#include "roleplay/common/hand_over.h"
-
 namespace gloop {
 
 std::string list_tag(int position) { return "Shop" + std::to_string(position + 1); }

@@ -26,6 +26,8 @@ inline constexpr std::array<Good, 10> kGoods{{{"apple", 2},
                                               {"honey", 4},
                                               {"kiwi", 2}}};
 
+inline constexpr int kListLength = 4;  // goods on the shopping list
+
 // The goods on the list are tagged "Shop1" to "Shop4", by their position on it.
 std::string list_tag(int position);
 std::optional<int> list_position(const Object& good);

@@ -2,7 +2,6 @@
 
 #include "kit/kit.h"
 #include "roleplay/common/goods.h"
-#include "roleplay/common/hand_over.h"
 #include "roleplay/common/people.h"
 #include "roleplay/common/signs.h"
 #include "roleplay/supermarket/shopping_manager.h"

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "roleplay/common/goods.h"
-#include "roleplay/common/hand_over.h"
 #include "roleplay/common/signs.h"
 #include "shared/drag.h"
 #include "shell/navigation.h"
@@ -34,7 +33,7 @@ ShoppingManager::ShoppingManager() {
 
 void ShoppingManager::on_create() {
   ShopedIndexs = draw_distinct(kListLength, static_cast<int>(ShoppingItems.size()));
-  hand_over().supermarket = {PrevSelectedChar, ShopedIndexs};
+  instance() = {PrevSelectedChar, ShopedIndexs};
   for (int position = 0; position < kListLength; ++position) {
     const Object good = ShoppingItems.at(ShopedIndexs[position]);
     good.set_tag(list_tag(position));

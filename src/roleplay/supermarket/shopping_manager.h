@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 
 namespace gloop {
@@ -8,6 +10,13 @@ namespace gloop {
 class ShoppingManager : public Component {
  public:
   static constexpr float kAisleLength = 10.4f;
+
+  // What later scenes read of the last visit. The start values serve if there has been none.
+  struct Published {
+    std::optional<int> PrevSelectedChar;
+    std::vector<int> ShopedIndexs{0, 1, 2, 3};
+  };
+  static Published& instance() { return run_state<Published>(); }
 
   ShoppingManager();
 

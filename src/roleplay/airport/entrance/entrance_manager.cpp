@@ -1,7 +1,6 @@
 #include "roleplay/airport/entrance/entrance_manager.h"
 
 #include "roleplay/common/goods.h"
-#include "roleplay/common/hand_over.h"
 #include "roleplay/common/signs.h"
 #include "shared/drag.h"
 #include "shell/zembra.h"
@@ -31,7 +30,7 @@ void stop_beam(const Object& machine, float reach) {
 }  // namespace
 
 void EntranceManager::on_create() {
-  CharRandIndex = hand_over().entrance.CharRandIndex = random_int(0, 5);
+  CharRandIndex = instance().CharRandIndex = random_int(0, 5);
   admit(CharRandIndex);
   Bags.at(CharRandIndex).activate();
   LuggageRands = draw_distinct(kFaultyItems, static_cast<int>(ItemsShown.size()));

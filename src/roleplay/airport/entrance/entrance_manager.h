@@ -9,6 +9,12 @@ inline constexpr int kFaultyItems = 3;
 // The way into the airport: draws the passenger, who passes the body check and has a bag scanned.
 class EntranceManager : public Desk {
  public:
+  // Who came in last, for the token machine.
+  struct Published {
+    int CharRandIndex = 0;
+  };
+  static Published& instance() { return run_state<Published>(); }
+
   EntranceManager() { handle("OnbtClick", &EntranceManager::OnbtClick); }
 
   std::vector<Object> Bags;                         // by character index

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "roleplay/airport/ticket/ticket_data_manager.h"
-#include "roleplay/common/hand_over.h"
+#include "roleplay/checkout/cash_reg_m.h"
 #include "roleplay/common/signs.h"
 
 namespace gloop {
@@ -30,10 +30,10 @@ LuggageEntryManager::LuggageEntryManager() {
 }
 
 void LuggageEntryManager::on_create() {
-  const auto& [character, amounts] = hand_over().ticket;
+  const auto& [character, amounts] = TicketDataManager::instance();
   LuggagePrice = LuggagePrices.at(character);
-  ShoppingPrice = hand_over().checkout.TotalShoppingBill;
-  TicketPrice = read_number<int>((amounts.empty() ? kFares : amounts).at(character)).value();
+  ShoppingPrice = CashRegM::instance().TotalShoppingBill;
+  TicketPrice = read_number<int>(amounts.at(character)).value();
   PreviousTotal = TicketPrice + LuggagePrice + ShoppingPrice;
   int row = 0;
   for (const int amount : {LuggagePrice, ShoppingPrice, TicketPrice}) {

@@ -4,8 +4,8 @@
 
 #include "kit/kit.h"
 #include "roleplay/airport/luggage/luggage_entry_manager.h"
+#include "roleplay/airport/ticket/ticket_data_manager.h"
 #include "roleplay/common/goods.h"
-#include "roleplay/common/hand_over.h"
 #include "roleplay/common/people.h"
 #include "roleplay/common/signs.h"
 #include "shell/navigation.h"
@@ -37,10 +37,10 @@ void add_amounts(LuggageEntryManager& desk) {
   board.spawn("bag").at({-0.92f, 0.35f}).scaled(0.38f).picture(kGoodsArt("full_bag"));
 
   const Prop scales = spawn("Scales").at({-1.85f, -2.45f}).picture(kAirport("scales"));
-  const char* owner = kPassengers.at(hand_over().ticket.PrevSelectedChar);
+  const int character = TicketDataManager::instance().PrevSelectedChar;
+  const char* owner = kPassengers.at(character);
   scales.spawn("Bag").at({-0.32f, 0.62f}).scaled(1.15f).picture(kAirport("suitcase", owner), 1);
-  add_figure(spawn("Passenger").at({-3.95f, -1.75f}).scaled(-0.42f, 0.42f),
-             hand_over().ticket.PrevSelectedChar);
+  add_figure(spawn("Passenger").at({-3.95f, -1.75f}).scaled(-0.42f, 0.42f), character);
 }
 
 void add_calculator(LuggageEntryManager& desk) {

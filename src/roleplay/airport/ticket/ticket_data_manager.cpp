@@ -1,15 +1,16 @@
 #include "roleplay/airport/ticket/ticket_data_manager.h"
 
-#include "roleplay/common/hand_over.h"
+#include "roleplay/airport/token/token_manager.h"
 #include "roleplay/common/signs.h"
+#include "roleplay/supermarket/shopping_manager.h"
 
 namespace gloop {
 
 void TicketDataManager::on_create() {
-  HandOver& earlier = hand_over();
-  admit(earlier.supermarket.PrevSelectedChar.value_or(earlier.token.PrevSelectedChar));
-  TraveltoSelected = earlier.token.destination();
-  earlier.ticket = {PrevSelectedChar, Amount};
+  const TokenManager::Published& token = TokenManager::instance();
+  admit(ShoppingManager::instance().PrevSelectedChar.value_or(token.PrevSelectedChar));
+  TraveltoSelected = token.destination();
+  instance() = {PrevSelectedChar, Amount};
 
   for (const Object& ticket : {Ticket, TicketRecipte}) {
     ticket.sprite().set(TicketsData.at(PrevSelectedChar));

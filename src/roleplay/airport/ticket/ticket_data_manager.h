@@ -14,6 +14,13 @@ class TicketDataManager : public Desk {
   static constexpr int kEntries = 5;
   static constexpr float kPrintedScale = 0.26f;
 
+  // What the luggage desk reads of the last visit. The start values serve if there has been none.
+  struct Published {
+    int PrevSelectedChar = 0;
+    Texts Amount = kFares;
+  };
+  static Published& instance() { return run_state<Published>(); }
+
   TicketDataManager() { handle("EnterTicketData", &TicketDataManager::EnterTicketData); }
 
   Texts SeatNumbers, Names, CityNames, Amount;  // by character index

@@ -1,6 +1,6 @@
 #include "roleplay/airport/token/token_manager.h"
 
-#include "roleplay/common/hand_over.h"
+#include "roleplay/airport/entrance/entrance_manager.h"
 #include "roleplay/common/people.h"
 #include "roleplay/common/signs.h"
 #include "shared/drag.h"
@@ -8,8 +8,8 @@
 namespace gloop {
 
 void TokenManager::on_create() {
-  admit(hand_over().entrance.CharRandIndex);
-  hand_over().token = {.PrevSelectedChar = PrevSelectedChar};
+  admit(EntranceManager::instance().CharRandIndex);
+  instance() = {.PrevSelectedChar = PrevSelectedChar};
 }
 
 void TokenManager::offer_countries(bool offered) const {
@@ -19,7 +19,7 @@ void TokenManager::offer_countries(bool offered) const {
 
 void TokenManager::CountrySelected(int country) {
   if (CountryIndex != 0) return;  // a second finger was already down on another country
-  CountryIndex = hand_over().token.CountryIndex = country;
+  CountryIndex = instance().CountryIndex = country;
   token().scale_y(2, 2).ease(Ease::Linear).on_complete(this, &TokenManager::TokenDragActive);
   chime("printer");
   offer_countries(false);

@@ -1,6 +1,6 @@
 #include "roleplay/airport/visa/visa_manager.h"
 
-#include "roleplay/common/hand_over.h"
+#include "roleplay/airport/token/token_manager.h"
 #include "roleplay/common/people.h"
 #include "roleplay/common/signs.h"
 #include "shared/drag.h"
@@ -25,7 +25,7 @@ VisaManager::VisaManager() {
   handle("PassDateCheck", &VisaManager::PassDateCheck);
 }
 
-void VisaManager::on_create() { admit(hand_over().token.PrevSelectedChar); }
+void VisaManager::on_create() { admit(TokenManager::instance().PrevSelectedChar); }
 
 void VisaManager::on_start() {
   passenger().sprite().order = PrevSelectedChar == kAda ? 3 : 9;
@@ -126,7 +126,7 @@ void VisaManager::StampIndicatorOn() {
 
 void VisaManager::VisaStamped() {
   const Object visa = PassportDummy.child(0);
-  visa.sprite().set(StampsSps.at(hand_over().token.destination()));
+  visa.sprite().set(StampsSps.at(TokenManager::instance().destination()));
   visa.show();
   zembra::hit(visa);
   PassportDummy.child(1).activate();
