@@ -2,6 +2,7 @@
 
 #include "engine/widgets/plate.h"
 #include "kit/hints.h"
+#include "roleplay/common/keyboard.h"
 #include "roleplay/common/signs.h"
 
 namespace gloop {
@@ -19,7 +20,9 @@ void show_hint(const Object& label, bool shown) {
 Prop add_hint(Vec2 at) {
   const Prop box = spawn("HintBox").at(at).picture(kSigns("hint"), kScreenOrder + 6).hidden();
   const TextStyle style{.size = 0.46f, .color = rgb(0xd6551a), .max_width = 1.55f};
-  return box.spawn("HintText").at({0.22f, 0.02f}).text("", style, kScreenOrder + 7).hidden();
+  const Prop label = box.spawn("HintText").at({0.22f, 0.02f}).text("", style, kScreenOrder + 7);
+  spawn("Keyboard").with<Keyboard>(label);
+  return label.hidden();
 }
 
 Prop add_field(const Prop& prop, float width, const Object& hint, const Prop& button,
@@ -33,7 +36,10 @@ Prop add_field(const Prop& prop, float width, const Object& hint, const Prop& bu
       prop.add<InputField>(Rect::around({}, {width, kSmallestTouch}), TextStyle{.size = 0.42f});
   field.placeholder = "...";
   field.max_length = 12;
-  field.tapped.add([] { chime("pop"); });
+  field.tapped.add([prop] {
+    chime("pop");
+    find_component<Keyboard>().serve(prop);
+  });
   field.changed.add([] { chime("tick"); });
 
   const auto copied = [&field, hint] { return field.text() == hint.label().text; };

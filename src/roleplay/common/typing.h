@@ -27,7 +27,8 @@ std::optional<Number> read_number(std::string_view text) {
 
 // Switches the hint's label and the picture of "HintBox" on or off.
 void show_hint(const Object& label, bool shown);
-// Adds "HintBox" and returns its label "HintText"; both are hidden.
+// Adds "HintBox" and the keyboard to copy from it with, and returns its label "HintText". All of
+// them are hidden.
 Prop add_hint(Vec2 at);
 
 inline constexpr int kScreenOrder = 30;  // what a screen shows counts up from here

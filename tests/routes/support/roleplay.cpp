@@ -91,7 +91,7 @@ std::string copy_hint(Child& child, const std::string& field) {
   child.tap(field);
   child.wait(0.5f);
   const std::string hint = child.read("HintText");
-  child.type(hint);
+  for (const char key : hint) child.tap_once(key == ' ' ? "Key space" : std::string("Key ") + key);
   child.wait(0.5f);
   return hint;
 }
@@ -157,14 +157,18 @@ void take_a_token(Child& child, const std::string& country) {
   go_on(child);
 }
 
-void get_a_visa(Child& child, const std::string& country) {
-  child.wait_for_scene("VisaDesk");
+void fill_in_the_passport(Child& child) {
   child.tap("HandScanner");
   child.tap("Photo");
   for (const std::string field : {"Number", "Name", "Date"}) {
     copy_hint(child, field);
     child.tap(field + "/Check");
   }
+}
+
+void get_a_visa(Child& child, const std::string& country) {
+  child.wait_for_scene("VisaDesk");
+  fill_in_the_passport(child);
   child.drag("stamp", "Visa");
   EXPECT_TRUE(picture_of(child.wait_to_see("Visa")).ends_with(country));
   go_on(child);

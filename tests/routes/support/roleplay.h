@@ -20,12 +20,14 @@ void clean_the_room(Child& child);
 
 void pass_the_entrance(Child& child);
 void take_a_token(Child& child, const std::string& country);
+// The visa desk, up to where the stamp comes.
+void fill_in_the_passport(Child& child);
 // These two check that they are about that country. The second returns the fare.
 void get_a_visa(Child& child, const std::string& country);
 int buy_a_ticket(Child& child, const std::string& country);
 void pay_for_luggage(Child& child, int shopping, int fare);
 
-// Taps the field, types what the hint shows, and returns that.
+// Taps the field, types what the hint shows on the keyboard in view, and returns that.
 std::string copy_hint(Child& child, const std::string& field);
 // Presses the calculator's keys, one for each character.
 void press_keys(Child& child, std::string_view keys);
