@@ -1,4 +1,4 @@
-// The checkout at the open front of the market: the screen above, the belt and the scanner below.
+// The checkout: the screen above, the belt and the scanner below, the market's door on the right.
 
 #include "engine/widgets/button.h"
 #include "kit/kit.h"
@@ -13,8 +13,8 @@ namespace {
 
 constexpr Folder art{"roleplay/checkout"};
 constexpr Vec2 kMonitor{-0.8f, 1.7f};
-constexpr Vec2 kScanner{-3.4f, -0.6f};
-constexpr Vec2 kPrinter{2.6f, -2.25f};
+constexpr Vec2 kScanner{-3.4f, -0.45f};
+constexpr Vec2 kPrinter{1.25f, -0.85f};
 constexpr int kCounterOrder = 8;
 
 // The sign of a search stays after the result, but it turns only while the search runs.
@@ -26,14 +26,15 @@ class Spinner : public Component {
 };
 
 void add_arrival(CashRegM& till) {
-  const Prop rickshaw = spawn("Riksha").at({6, 0.3f}).picture(art("rickshaw"), order::kTable);
-  rickshaw.move_x(3.65f, 1.2f).id("1").pause();
+  const Prop rickshaw = spawn("Riksha").at({6, 1.15f}).scaled(0.85f);
+  rickshaw.picture(art("rickshaw"), order::kTable).move_x(3.55f, 1.2f).id("1").pause();
+  spawn("Door post").at({4.6f, 0}).picture(art("door_post"), order::kTable + 1);
 
-  till.Charcters = add_figures(spawn("Shoppers"), {3.85f, 0.55f}, 0.2f);
+  till.Charcters = add_figures(spawn("Shoppers"), {3.7f, 1.35f}, 0.19f);
   const Prop shopper = till.Charcters.at(ShoppingManager::instance().PrevSelectedChar.value_or(0));
   till.chrac0 = shopper.hidden();
   shopper.clips().enable();
-  const Tween walk = shopper.move_to({2.95f, -0.85f}, 1.5f).ease(Ease::Linear).id("1").pause();
+  const Tween walk = shopper.move_to({2.9f, -1.45f}, 1.5f).ease(Ease::Linear).id("1").pause();
   walk.on_complete(&till, [shopper] {
     shopper.clips().rewind();
     shopper.clips().disable();
@@ -52,9 +53,9 @@ void add_goods(CashRegM& till, const Object& scanner) {
     till.SearchItems.emplace_back(name);
     till.prices.push_back(price);
   }
-  float x = -2.15f;
+  float x = -2.2f;
   for (const int item : ShoppingManager::instance().ShopedIndexs) {
-    till.ShoppedThings.at(item).set_position({std::exchange(x, x + 1.05f), -2.09f});
+    till.ShoppedThings.at(item).set_position({std::exchange(x, x + 1.1f), -1.75f});
   }
 }
 
@@ -113,21 +114,21 @@ Prop add_scanner() {
   const Prop station = spawn("Station");
   const Prop scanner = station.spawn("Scanner").at(kScanner);
   scanner.picture(art("scanner"), kCounterOrder + 1).trigger({1.6f, 1.3f}, {0, 0.1f});
-  const Prop bag = station.spawn("Bag").at({1.25f, -1}).scaled(0.85f);
+  const Prop bag = station.spawn("Bag").at({-1.38f, -0.88f}).scaled(0.68f);
   bag.picture(kGoodsArt("full_bag"), kCounterOrder + 1).inactive();
   scanner.spawn("glitter4").emits(sparkle_burst(), order::kEffects);
-  add_arrow("CashRegIndi", kScanner + Vec2{0.8f, 0.3f}, -90);
+  add_arrow("CashRegIndi", kScanner + Vec2{0.8f, 0.4f}, -90);
 
   spawn("Printer").at(kPrinter).picture(art("printer"), kCounterOrder + 1);
-  add_paper(spawn("RECIETE").at(kPrinter), kGoodsArt("receipt"), kCounterOrder + 2, 0.25f);
-  spawn("RECIETEBILLTXT").at(kPrinter + Vec2{0, 0.3f}).text("", {}, kCounterOrder + 3).hidden();
+  add_paper(spawn("RECIETE").at(kPrinter), kGoodsArt("receipt"), kCounterOrder + 3, 0.25f);
+  spawn("RECIETEBILLTXT").at(kPrinter + Vec2{0, 0.3f}).text("", {}, kCounterOrder + 4).hidden();
   return scanner;
 }
 
 }  // namespace
 
 void build_checkout() {
-  set_stage(art("street"));
+  set_stage(art("market"));
   spawn("counter").picture(art("counter"), kCounterOrder);
   auto& till = add_controller<CashRegM>();
   add_arrival(till);
@@ -143,7 +144,7 @@ void build_checkout() {
   auto& detection = scanner.add<CashRItemDetection>();
   detection.SearchField = till.InputSearch;
   detection.Indicator = add_done_sign({-1.9f, 1.7f});
-  detection.NextBt = add_waiting_next({4.05f, -1.6f}, till.object(), "NextClick");
+  detection.NextBt = add_waiting_next({4.12f, -1.6f}, till.object(), "NextClick");
 }
 
 }  // namespace gloop

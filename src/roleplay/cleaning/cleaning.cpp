@@ -26,7 +26,6 @@ void Coliision::on_trigger_enter(Object other) {
   zembra::click();
   find("Hit").particles().play();
   ++Coll;
-  // With its collider on, a piece could leave the bin on its way up, and be counted again.
   take(other);
   other.remove<ClipPlayer>();
   find("hand").hide();

@@ -16,16 +16,16 @@ struct Placed {
   Vec2 at;
 };
 constexpr Placed kPieces[Coliision::kLitter] = {
-    {"peel", {1.3f, -1.15f}},    {"paper", {0.1f, -0.15f}}, {"tin", {1.45f, -2.4f}},
-    {"core", {-1.05f, -0.1f}},   {"cup", {-2.7f, -0.7f}},   {"news", {0.35f, -2.6f}},
-    {"leaves", {-3.85f, -1.2f}}, {"box", {-2.9f, -1.85f}},  {"bone", {-2.1f, -2.7f}},
-    {"carton", {-3.75f, -2.5f}}};
+    {"peel", {1.4f, -1}},       {"paper", {0.25f, -0.15f}}, {"tin", {1.6f, -2.35f}},
+    {"core", {-1.05f, -0.1f}},  {"cup", {-2.65f, -0.55f}},  {"news", {0.15f, -2.55f}},
+    {"leaves", {-3.9f, -1.1f}}, {"box", {-2.85f, -1.85f}},  {"bone", {-1.6f, -2.6f}},
+    {"carton", {-4.05f, -2.4f}}};
 
 void add_litter(const Object& bin) {
   const Prop litter = spawn("Litter").at(kOverBin - Coliision::kDropPoint);
   for (const auto& [name, at] : kPieces) {
     const Prop piece = litter.spawn(name).tagged("Dust").picture(art(name), order::kItem);
-    piece.set_position(at);
+    piece.scaled(1.3f).set_position(at);
     piece.touch_box().with<Body>().with<Shadow>().with<DragNew>();
     piece.clip(Clip(random_float(1.2f, 1.8f)).looping().swing(Channel::PoseAngle, -7, 7));
     guide_to(piece, bin);
