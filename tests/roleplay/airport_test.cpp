@@ -32,6 +32,29 @@ TEST(Airport, EveryPassengerGetsThroughTheDesks) {
   }
 }
 
+TEST(TokenMachine, OfTwoFingersOnTwoCountriesTheFirstToLiftChooses) {
+  Child child(Trial{"TokenMachine"});
+  child.grab("japan");
+  child.down(1, find("ghana").position().xy());
+  child.wait(0.3f);
+  child.release();
+  child.wait(0.3f);
+  child.up(1);
+  child.wait(0.3f);
+  EXPECT_STREQ(kCountries.at(TokenManager::instance().destination()), "japan");
+}
+
+TEST(VisaDesk, ASecondCheckOfTheDateDoesNotCallTheStampAgain) {
+  Child child(Trial{"VisaDesk"});
+  fill_in_the_passport(child);
+  const Object stamp = child.grab("stamp");
+  child.move_to("Visa");
+  child.release();
+  child.tap_at(find("Date").position().xy() + Vec2{1.2f, 0});
+  child.wait(1.2f);
+  EXPECT_GT(stamp.position().y, 0) << "it stays on the passport";
+}
+
 TEST(VisaDesk, AnotherPassengersAnswerIsWrongAndMayBeRetried) {
   Child child(Trial{"VisaDesk"});
   child.tap("HandScanner");
@@ -74,6 +97,22 @@ TEST(TicketDesk, TheSeatTakesDigitsOnly) {
   child.type("no. 3!");
   child.tap("Check");
   EXPECT_TRUE(is_tick(child.wait_to_see("Mark")));
+}
+
+TEST(TicketDesk, TheKeyboardLightsTheWayToTheAnswerWhileTheFieldHasTheFocus) {
+  Child child(Trial{"TicketDesk"});
+  child.wait_for("Entry");
+  EXPECT_FALSE(child.sees("Keys"));
+  child.tap("Entry");
+  child.tap("Key 8");
+  for (const std::string key : {"Key erase", "Key 3"}) {
+    EXPECT_TRUE(child.sees(key + "/light")) << key;
+    child.tap(key);
+  }
+  EXPECT_FALSE(child.sees("light"));
+  child.tap("Check");
+  EXPECT_TRUE(is_tick(child.wait_to_see("Mark")));
+  EXPECT_FALSE(child.sees("Keys"));
 }
 
 TEST(LuggagePayment, TheCalculatorTakesOnlySoundSums) {

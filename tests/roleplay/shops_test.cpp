@@ -43,6 +43,29 @@ TEST(CashRegister, ThePriceLabelHidesWhileTheGoodIsHeld) {
   EXPECT_TRUE(child.sees("TagText"));
 }
 
+TEST(CashRegister, AKeyThatIsNotDueWigglesAndTypesNothing) {
+  Child child(Trial{"0.CashRegistery"});
+  child.wait_to_see("TagText");
+  child.tap_at(find("Key 9").position().xy());
+  EXPECT_NE(find("Key 9").angle(), 0);
+  EXPECT_EQ(child.read("CalScreen"), "0");
+}
+
+// A price typed twice would make a bill that no note covers.
+TEST(CashRegister, TwoFingersOnOneKeyTypeThePriceOnce) {
+  Child child(Trial{"0.CashRegistery"});
+  child.wait_to_see("TagText");
+  const std::string price = child.read("TagText").substr(0, 1);
+  const Vec2 key = child.grab("Key " + price).position().xy();
+  child.move_to(key + Vec2{0, 2});
+  child.down(1, key);
+  child.move_to(key);
+  child.up(1);
+  child.release();
+  child.wait(0.5f);
+  EXPECT_EQ(child.read("CalScreen"), price);
+}
+
 TEST(Supermarket, AWalkStopsWhereTheFingerLiftsAndTurnsRoundAtTheEnd) {
   Child child(Trial{"6Shopping"});
   EXPECT_FALSE(child.can_touch("Back"));

@@ -1,5 +1,6 @@
 // The corner shop: the till on the left, the customer behind the belt on the right.
 
+#include "engine/physics/picking.h"
 #include "engine/widgets/plate.h"
 #include "kit/kit.h"
 #include "roleplay/cash_register/calculator.h"
@@ -58,6 +59,25 @@ class Walker : public Component {
   void on_frame() override { object().clips().set_enabled(object().take_changed()); }
 };
 
+// Answers every press of a key: the one that is due gives way, and the others shake their heads.
+class KeyFeel : public Component {
+ public:
+  // A button that swells takes a second finger while the first has slid off, and would type twice.
+  void on_create() override { object().get<TouchButton>().targetScale = 1; }
+
+  void on_frame() override {
+    for (const Touch& touch : input().touches()) {
+      if (touch.phase != TouchPhase::Began || object_under(touch.position) != object()) continue;
+      if (object().get<TouchButton>().enabled()) {
+        object().punch_scale({-0.15f, -0.15f}, 0.25f, 2);
+      } else {
+        object().punch_rotation({0, 0, 14}, 0.4f);
+        chime("tick");
+      }
+    }
+  }
+};
+
 // A hidden label on a board that comes and goes with it.
 Prop add_notice(std::string name, Vec2 at, Color color) {
   const Prop label = spawn(std::move(name)).at(at).text("", {.size = 0.34f}, 22).hidden();
@@ -85,7 +105,7 @@ void add_keys(const Object& calculator) {
   add_key(keys.spawn("Total").at({1.08f, -2.16f}), kSigns("long_key"), "Total", calculator,
           "TotalAll");
   // Only the key that is due takes a press, so the bill is always right.
-  for (const Prop each : keys.children()) each.off<TouchButton>();
+  for (const Prop each : keys.children()) each.off<TouchButton>().with<KeyFeel>();
 }
 
 void add_till(Calculator& till) {
@@ -169,7 +189,7 @@ void add_money(CashRegistry& registry) {
   auto& purse = wallet.add<WalletCollide>();
   for (std::size_t kind = 0; kind < kCoins.size(); ++kind) {
     const Coin& coin = kCoins[kind];
-    tray.spawn(coin.place).at({1.25f * (static_cast<float>(kind) - 1), -0.62f});
+    tray.spawn(coin.place).at({1.25f * (static_cast<float>(kind) - 1), -0.52f});
     purse.Rupess[kind] = spawn("Coin" + std::to_string(coin.value))
                              .tagged(coin.tag)
                              .picture(art("coin" + std::to_string(coin.value)), kCarriedOrder)

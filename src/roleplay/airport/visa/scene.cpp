@@ -57,7 +57,7 @@ void add_screen(VisaManager& desk) {
       .inactive();
   for (int row = 0; row < 3; ++row) {
     screen.spawn("Mark")
-        .at({1.42f, row_y(row)})
+        .at({1.48f, row_y(row)})
         .scaled(0.62f)
         .picture({}, kScreenOrder + 5)
         .hidden();
@@ -73,8 +73,9 @@ void add_questions(VisaManager& desk) {
   const Prop fields = spawn("Fields").at(kScreen);
   const auto field = [&](const char* name, int row, const char* message) {
     const Prop prop = fields.spawn(name).at({-0.28f, row_y(row)});
-    const Prop button = prop.spawn("Check").at({1.12f, 0}).scaled(0.72f);
+    const Prop button = prop.spawn("Check").at({1.2f, 0});
     button.picture(kSigns("enter"), kScreenOrder + 4).with<Button>(desk.object(), message);
+    button.sprite().pose.scale = {0.85f, 0.85f};
     add_field(prop, 1.5f, desk.HintText, button).set_active(row == 0);
     return prop;
   };

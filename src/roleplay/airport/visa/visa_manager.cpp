@@ -112,7 +112,7 @@ void VisaManager::check(int index) {
   if (!right) return;
 
   field.disable();
-  field.object().child("Check").deactivate();
+  field.object().child("Check").deactivate();  // or the date could call the stamp a second time
   if (index + 1 < kQuestions) return InputFieldParent.child(index + 1).activate();
   Stamp.move_to({3.38f, -2.05f}, 2)
       .ease(Ease::Linear)
