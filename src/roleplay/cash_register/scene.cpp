@@ -118,7 +118,7 @@ void add_till(Calculator& till) {
                           {.size = 0.3f, .color = rgb(0x2fa346), .align = Align::Left});
   till.BillText1 = display("BillText1", {0.6f, 2.25f}, "Bill : 0", {.color = rgb(0x9dffc9)});
   till.WalletAmount = add_notice("WalletAmount", {-0.2f, 1.75f}, rgb(0xd2fbb0));
-  till.RemainingBalancetext = add_notice("Change", {-0.1f, -0.92f}, rgb(0xffe066));
+  till.RemainingBalancetext = add_notice("Change", {-0.1f, -1.1f}, rgb(0xffe066));
   add_keys(body);
 
   const Clip hop = Clip(1).swing(Channel::PoseY, 0, 1);

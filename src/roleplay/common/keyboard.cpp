@@ -50,8 +50,12 @@ void Keyboard::add_key(char character, Vec2 at) {
   }
 
   const auto due = [this, character] { return key_due() == character; };
-  key.spawn("light").picture(kSigns("letter_key", "yellow"), kBoardOrder + 2).with<ShownWhile>(due);
-  guide(key, Gesture::tap(), due);
+  key.spawn("light")
+      .picture(kSigns("letter_key", "yellow"), kBoardOrder + 2)
+      .clip(pulse())
+      .with<ShownWhile>(due);
+  // The hand covers the letter, so it only shows how to begin.
+  guide(key, Gesture::tap(), [this, due] { return due() && field().text().empty(); });
 }
 
 // Like any press outside the field, one on the keyboard takes its focus, so it gives that back.
