@@ -1,7 +1,5 @@
 #include "play/anti_stress/bubble_wrap.h"
 
-#include "engine/physics/physics_2d.h"
-
 namespace gloop {
 
 void BubbleWrapParent::Reset() {
@@ -9,11 +7,10 @@ void BubbleWrapParent::Reset() {
 }
 
 void BubbleWrap::on_frame() {
-  const Collider2D& collider = object().get<Collider2D>();
   const auto comes_over = [&](const Touch& touch) {
-    return !touch.on_widget && collider.contains(camera().to_world(touch.position).xy());
+    return !touch.on_widget && collider().contains(camera().to_world(touch.position).xy());
   };
-  if (!collider.enabled() || std::ranges::none_of(input().touches(), comes_over)) return;
+  if (!collider().enabled() || std::ranges::none_of(input().touches(), comes_over)) return;
   show(false);
   object().parent().get<BubbleWrapParent>().PlayPopSound();
 }
@@ -21,8 +18,8 @@ void BubbleWrap::on_frame() {
 void BubbleWrap::Reset() { show(true); }
 
 void BubbleWrap::show(bool intact) const {
-  object().sprite().set(intact ? bubble : explodedBubble);
-  object().get<Collider2D>().set_enabled(intact);
+  renderer().set(intact ? bubble : explodedBubble);
+  collider().set_enabled(intact);
   if (ClipPlayer* twitch = object().try_get<ClipPlayer>()) twitch->rewind();
 }
 

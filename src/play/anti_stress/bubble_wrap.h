@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/physics/physics_2d.h"
 
 namespace gloop {
 
@@ -25,10 +26,12 @@ class BubbleWrap : public Touchable {
 
   void Reset();
 
-  void on_start() override { bubble = object().sprite().picture(); }
+  void on_start() override { bubble = renderer().picture(); }
   void on_frame() override;
 
  private:
+  SpriteRenderer& renderer() const { return object().sprite(); }
+  Collider2D& collider() const { return object().get<Collider2D>(); }
   void show(bool intact) const;
 
   Sprite bubble;

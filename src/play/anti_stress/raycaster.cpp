@@ -36,7 +36,8 @@ void Raycaster::press_at(Vec2 view) {
   const std::optional<RayHit> hit = raycast(view);
   Jellyfier* jelly = hit ? hit->object.try_get<Jellyfier>() : nullptr;
   if (jelly == nullptr) return;
-  jelly->ApplyPressureToPoint(hit->point, press);
+  jelly->ApplyPressureToPoint(hit->point,
+                              {pressure, targetElevation, followFactor, maxFollow, aoe, sum});
   if (!playingSound) loop_source().play();
   playingSound = true;
 }

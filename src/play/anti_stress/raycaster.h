@@ -1,14 +1,20 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "play/anti_stress/jelly_vertex.h"
 
 namespace gloop {
 
 // Turns fingers into presses on jellies, with their sounds, and drags the controllable ones.
 class Raycaster : public Component {
  public:
-  JellyPress press;                       // of the chosen slime
+  // How the chosen slime takes a finger: see JellyPress.
+  float pressure = 0;
+  float targetElevation = 0;
+  float followFactor = 0;
+  float maxFollow = 0;
+  float aoe = 1;
+  float sum = 1;
+
   std::vector<Object> loopReleaseSounds;  // the squish loop, and the sound of letting go
   Object slimeSoundSlider;
 

@@ -25,14 +25,19 @@ class SorterShape : public DragBase {
   void wait_at(Vec3 local) {
     home_ = local;
     object().collider().enable();
-    go_to(home_, 0.6f);
+    go_to(local, 0.6f);
+  }
+
+  // A shape that was being carried when the toy was put away never heard the finger lift.
+  void on_enable() override {
+    if (home_ && !sorted()) go_to(*home_, 0.35f);
   }
 
  protected:
   void picked_up() override { object().kill_tweens(); }
   void let_go() override {
     if ((object().position() - hole_.position()).xy().length() > kSnapReach) {
-      return go_to(home_, 0.35f);
+      return go_to(home_.value(), 0.35f);
     }
     object().collider().disable();
     go_to(hole_.local_position(), 0.25f);
@@ -46,7 +51,7 @@ class SorterShape : public DragBase {
   }
 
   Object hole_;
-  Vec3 home_;
+  std::optional<Vec3> home_;  // its place on the table, once it has been dealt one
 };
 
 // Its children are the shapes.

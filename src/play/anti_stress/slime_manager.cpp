@@ -31,7 +31,12 @@ void SlimeManager::SetSlime(int slimeIndex) {
   slimeRenderer.get<MeshRenderer>().material = row.material;
 
   Raycaster& fingers = raycaster.get<Raycaster>();
-  fingers.press = row.press;
+  fingers.pressure = row.pressure;
+  fingers.targetElevation = row.targetElevation;
+  fingers.followFactor = row.follow;
+  fingers.maxFollow = row.maxFollow;
+  fingers.aoe = row.aoe;
+  fingers.sum = row.sum;
   fingers.loop_source().clip = row.loop;
   fingers.release_source().clip = row.release;
 

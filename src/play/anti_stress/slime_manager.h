@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/mesh/mesh_renderer.h"
-#include "play/anti_stress/jelly_vertex.h"
 
 namespace gloop {
 
@@ -12,7 +11,13 @@ struct Slime {
   Surface material;
   float bounceSpeed = 0;
   float stiffness = 0;
-  JellyPress press;
+  // How it takes a finger: see JellyPress.
+  float pressure = 0;
+  float targetElevation = 0;
+  float follow = 0;
+  float maxFollow = 0;
+  float aoe = 1;
+  float sum = 1;
   Sound loop;
   Sound release;
 };

@@ -12,7 +12,8 @@
 namespace gloop {
 namespace {
 
-constexpr float kTableY = -1.95f;
+// The jelly ball's room: the table, and a wall before the buttons on either side. It has no roof.
+constexpr Rect kBallRoom{-3.55f, -1.95f, 3.35f, 8};
 
 std::vector<Slime> slimes() {
   const auto slime = [](const char* name, float gloss, float bounce, float stiffness,
@@ -21,7 +22,12 @@ std::vector<Slime> slimes() {
                  {kToyArt("slime_skin", name), gloss},
                  bounce,
                  stiffness,
-                 press,
+                 press.pressure,
+                 press.targetElevation,
+                 press.follow,
+                 press.maxFollow,
+                 press.aoe,
+                 press.sum,
                  loop,
                  sfx(release)};
   };
@@ -67,7 +73,20 @@ class Bump : public Component {
   void on_collision(const Collision& /*collision*/) override { object().audio().play(); }
 };
 
-// It rolls in front of the slime, between walls so thick that no drag takes it through them.
+// A finger can carry the ball into a wall, from where it might be squeezed out on the far side.
+class StayInRoom : public Component {
+ public:
+  void on_physics_step() override {
+    const Vec3 at = object().local_position();
+    if (kBallRoom.contains(at.xy())) return;
+    constexpr float kClear = 0.5f;  // a little more than the ball's radius
+    object().set_local_position(
+        {std::clamp(at.x, kBallRoom.left + kClear, kBallRoom.right - kClear),
+         std::clamp(at.y, kBallRoom.bottom + kClear, kBallRoom.top), at.z});
+  }
+};
+
+// It rolls in front of the slime.
 void add_jelly_ball(const Prop& toy) {
   constexpr float kSize = 0.3f, kRadius = 1.6f, kWall = 20;
   const Prop ball = toy.spawn("JellyBall").at({-2.7f, 1, -3});
@@ -75,7 +94,8 @@ void add_jelly_ball(const Prop& toy) {
   ball.with<MeshRenderer>(Surface{kToyArt("ball_skin")}, order::kItem + 1)
       .with<CubeSphere>(10, kRadius)
       .sound(sfx("plop"))
-      .with<Bump>();
+      .with<Bump>()
+      .with<StayInRoom>();
   ball.add<Jellyfier>().controllable = true;
   Body& body = ball.add<Body>();
   body.kinematic = false;
@@ -83,7 +103,8 @@ void add_jelly_ball(const Prop& toy) {
 
   const Prop walls = toy.spawn("Walls");
   for (const Vec2 centre :
-       {Vec2{0, kTableY - kWall / 2}, Vec2{-3.55f - kWall / 2, 0}, Vec2{3.35f + kWall / 2, 0}}) {
+       {Vec2{0, kBallRoom.bottom - kWall / 2}, Vec2{kBallRoom.left - kWall / 2, 0},
+        Vec2{kBallRoom.right + kWall / 2, 0}}) {
     walls.add<BoxCollider>(Vec3{kWall, kWall, kWall}, centre);
   }
 }

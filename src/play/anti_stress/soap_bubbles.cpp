@@ -38,7 +38,7 @@ void SoapBubble::on_start() {
   const float size = random_float(0.3f, 1);
   object().set_scale({size, size, size});
 
-  float& reach = object().get<CircleCollider2D>().radius;
+  float& reach = collider.get<CircleCollider2D>().radius;
   reach = std::max(reach, kSmallestTouch / 2 / size);
 }
 
@@ -51,9 +51,9 @@ void SoapBubble::on_frame() {
 }
 
 void SoapBubble::Explode() {
-  object().particles().play();
-  object().hide();
-  object().get<Collider2D>().disable();
+  explodeParticles.particles().play();
+  renderer.hide();
+  collider.get<Collider2D>().disable();
   object().parent().get<SoapBubblesGun>().PlayPopSound();
   object().destroy_after(kBurstTime);
 }

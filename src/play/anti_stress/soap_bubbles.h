@@ -21,8 +21,7 @@ class SoapBubblesGun : public Component {
   float time = 0;  // seconds since the last bubble
 };
 
-// Rises and sways until it is touched or its time is up. It is a child of its gun, and has a
-// picture, a round 2D collider and the particles of its burst.
+// Rises and sways until it is touched or its time is up. It is a child of its gun.
 class SoapBubble : public Touchable {
  public:
   float upSpeed = 1;        // units a second,
@@ -30,6 +29,9 @@ class SoapBubble : public Touchable {
   float sideMagnitude = 0;  // units, give or take half
   float sideFrequency = 0;  // radians a second, likewise
   float lifetime = 5;       // seconds
+  Object explodeParticles;
+  Object renderer;  // has the picture
+  Object collider;  // has the round 2D collider that takes the touch
 
   void Explode();
 

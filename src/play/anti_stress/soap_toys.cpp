@@ -105,6 +105,7 @@ Prop soap_bubble() {
   flight.sideMagnitude = 0.45f;
   flight.sideFrequency = 1.4f;
   flight.lifetime = 7;
+  flight.explodeParticles = flight.renderer = flight.collider = bubble;
   return bubble.as_template();
 }
 

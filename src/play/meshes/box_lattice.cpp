@@ -50,13 +50,14 @@ std::vector<Triangle> faces(int axis, Point size, const std::map<Point, std::uin
 
 Mesh box_lattice(int x_size, int y_size, int z_size) {
   Mesh mesh;
+  auto& cubeUV = mesh.colors;
   std::map<Point, std::uint16_t> numbers;
   for (const Point& point : surface_points(x_size, y_size, z_size)) {
     const auto [x, y, z] = point;
     numbers[point] = static_cast<std::uint16_t>(mesh.vertices.size());
     mesh.vertices.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
-    mesh.colors.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                           static_cast<std::uint8_t>(z), 0});
+    cubeUV.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                      static_cast<std::uint8_t>(z), 0});
   }
   for (const int axis : {2, 0, 1}) {
     mesh.sub_meshes.push_back(faces(axis, {x_size, y_size, z_size}, numbers));
