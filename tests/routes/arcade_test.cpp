@@ -3,6 +3,7 @@
 #include "routes/support/menus.h"
 #include "routes/support/mixing.h"
 #include "routes/support/recipes.h"
+#include "routes/support/unicorn.h"
 
 namespace gloop {
 namespace {
@@ -24,7 +25,13 @@ ROUTE(Football) {
   child.wait_for_scene("1.Selection");
 }
 
-TRIAL(PonyFlight, "UnicornFly") { fly_the_pony(child); }
+ROUTE(PonyFlight) {
+  make_unicorn(child);
+  child.tap("next1");
+  fly_the_pony(child);
+  child.tap("home");
+  child.wait_for_scene("1.Selection");
+}
 
 ROUTE(HatCatch) {
   make_halloween_slime(child);

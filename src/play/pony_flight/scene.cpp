@@ -85,6 +85,15 @@ Prop add_score() {
   return display;
 }
 
+// On a plate, so that it can be read while a cloud passes behind it. Returns the label.
+Prop add_flap_count() {
+  const Prop plate = overlay().spawn("Plate").at({3.4f, 2.65f});
+  return plate.picture(art("flap_plate"), order::kPanel)
+      .spawn("CountingScore")
+      .at({0.27f, 0})
+      .text("Score = 0", {.size = 0.32f, .color = kWhite, .max_width = 1.6f}, order::kPanel + 1);
+}
+
 void add_pony_clips(const Prop& pony) {
   const std::vector<Sprite> wingbeat{art("pony_up"), art("pony_level"), art("pony_down"),
                                      art("pony_level")};
@@ -151,12 +160,7 @@ void build_pony_flight() {
       spawn("Ready").at({kMiddle + 2.4f, 1.1f}).picture(art("ready"), kPony).clip(bob());
   main.tipPic = spawn("Tip").at(kPonyAt).picture(art("tip"), kPony - 1);
   hint_hand("hand", {kMiddle + 1.6f, -0.6f});
-  main.CountingScore =
-      overlay()
-          .spawn("CountingScore")
-          .at({4.55f, 2.7f})
-          .text("Score = 0", {.color = kWhite, .outline = rgb(0x6c46d2), .align = Align::Right},
-                order::kPanel);
+  main.CountingScore = add_flap_count();
   main.PausePanel = add_end_panel();
 }
 

@@ -171,7 +171,9 @@ void build_unicorn_decoration() {
   // "next" keeps clear of the basket.
   guide(next_button("next", scene.object(), "Next").at({kNextWaits.x, 0.3f, kNextWaits.z}),
         Gesture::tap());
-  next_button("next1", scene.object(), "UnicornFlyBtn");
+  const Prop fly = spawn("next1").at(kNextWaits).scaled(0.92f).clip(pulse());
+  fly.picture(Sprite("play/pony_flight/button"), order::kButton);
+  guide(make_button(fly, scene.object(), "UnicornFlyBtn"), Gesture::tap());
 }
 
 }  // namespace gloop
