@@ -46,6 +46,16 @@ class Blast : public Component {
   }
 };
 
+// The start button is gone as soon as it is pressed, so the hat answers for it.
+class WakeHat : public Touchable {
+ public:
+  void on_pointer_down() override {
+    const Object hat = find("Hat");
+    hat.clips().play("gulp");
+    hat.audio().play();
+  }
+};
+
 class Celebration : public Component {
  public:
   void on_start() override {
@@ -78,7 +88,7 @@ Prop add_hat() {
   HT_DestroyOnContact& swallow = mouth.add<HT_DestroyOnContact>();
   swallow.BatSound = spawn("BatSound").sound(art.sound("bats"));
   swallow.CanSound = spawn("CanSound").sound(sfx("coin"));
-  return hat.touch_box().with<Touchable>();
+  return hat.sound(sfx("boing")).touch_box().with<Touchable>();
 }
 
 Prop add_falling(std::string name, std::string tag, Sprite picture) {
@@ -135,13 +145,16 @@ Prop add_bomb() {
 
 void add_start(HT_GameController& round) {
   const Prop splash = overlay().spawn("Splash").at({0, 0.75f}).picture(art("rules"), order::kPanel);
+  // Also the answer to the restart button, whose own sound would end with its scene.
+  splash.sound(sfx("pop")).audio().play_on_start = true;
   round.splashScreen = splash;
   round.timerText =
       splash.spawn("timerText").at({0, -0.82f}).text("", {.size = 0.2f}, order::kButton);
 
   const Prop start = overlay().spawn("Start").at({0, 1}).scaled(0.72f);
   start.picture(Sprite("shell/menu/play"), order::kButton).touch_box().clip(pulse());
-  round.startButton = guide(start.with<HT_StartGame>(round.object()), Gesture::tap());
+  round.startButton =
+      guide(start.with<WakeHat>().with<HT_StartGame>(round.object()), Gesture::tap());
 }
 
 void add_ending(HT_GameController& round, const Object& scene) {
