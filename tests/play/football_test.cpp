@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include "engine/core/world.h"
+#include "platform/services/preferences_file.h"
 #include "routes/support/arcade.h"
 #include "shell/game_manager.h"
 
@@ -42,13 +45,41 @@ TEST(Football, EveryKickEndsInOneGoalOrSaveAndOneNewBall) {
   EXPECT_LT(goals, kicks);
 }
 
-TEST(Football, TheGoalCountIsKeptFromAnEarlierRunAndOverAReplay) {
-  Child child(Trial{"0.Football", {}, {{"FootballInt", 41}}});
+// A press in every frame also meets the one in which the old ball gives way to the new.
+TEST(Football, DrummingFingersNeverLoseTheBall) {
+  Child child(Trial{"0.Football"});
   make_slime_balls(child, 2);
+  bool saved = false;
+  for (int frame = 0; frame < 120 * kFramesPerSecond; ++frame) {
+    child.down(frame % 2, {0, -1});
+    child.wait_frames(1);
+    child.up(frame % 2);
+    saved |= find("Fail").audio().playing();
+  }
+  EXPECT_TRUE(saved);
+  child.wait_until("a new ball waits", [] { return game().Footbalhit; });
+  EXPECT_EQ(find("Footballcontain").child_count(), 1);
+}
+
+TEST(Football, TheGoalCountOutlastsARestartAndAReplay) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("gloop-goals-" + std::to_string(getpid()));
+  {
+    Child child(Trial{"0.Football"});
+    make_slime_balls(child, 2);
+    ASSERT_TRUE(take_penalty(child, -1.4f));
+    PreferencesFile(path).flush(preferences());
+  }
+  Child child(Trial{"0.Football"});
+  PreferencesFile(path).load(preferences());
+  std::filesystem::remove(path);
+  make_slime_balls(child, 2);
+  EXPECT_EQ(child.read("GoalText"), "Goal= 2");
+
   ASSERT_TRUE(take_penalty(child, -1.4f));
   child.tap("end replay");
   make_slime_balls(child, 3);
-  EXPECT_EQ(child.read("GoalText"), "Goal= 42");
+  EXPECT_EQ(child.read("GoalText"), "Goal= 3");
 }
 
 TEST(Football, StampsPileUpButThePanTakesFourBalls) {
