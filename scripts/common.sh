@@ -6,13 +6,14 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # How many things to do at once.
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
+# install_missing_packages [MORE...]
 install_missing_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: install the equivalents of scripts/packages.txt yourself." >&2
     return
   fi
   local package missing=() as_root=()
-  for package in $(sed 's/#.*//' scripts/packages.txt); do
+  for package in $(sed 's/#.*//' scripts/packages.txt) "$@"; do
     [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *ii* ]] ||
       missing+=("$package")
   done

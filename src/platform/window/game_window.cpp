@@ -1,5 +1,9 @@
 #include "platform/window/game_window.h"
 
+#include <SDL_image.h>
+
+#include "engine/core/assets.h"
+
 namespace gloop {
 namespace {
 
@@ -13,6 +17,12 @@ SDL_Sensor* open_accelerometer() {
   return nullptr;
 }
 
+void set_icon(SDL_Window* window) {
+  SDL_Surface* icon = IMG_Load((catalog::folder() + "/app/icon@1x.png").c_str());
+  if (icon != nullptr) SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 GameWindow::GameWindow(const char* title, Input& input)
@@ -23,6 +33,7 @@ GameWindow::GameWindow(const char* title, Input& input)
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetWindowMinimumSize(window_.get(), kScreenPixels.x / 4, kScreenPixels.y / 4);
+  set_icon(window_.get());
   SDL_GL_SetSwapInterval(1);
 }
 
