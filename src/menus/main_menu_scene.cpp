@@ -21,6 +21,20 @@ class ShowWithPicture : public Component {
   }
 };
 
+// A promotion that has no page to open closes itself before it is ever drawn.
+class CloseWithoutPage : public Component {
+ public:
+  CloseWithoutPage(Object menu, int promotion) : menu_(menu), promotion_(promotion) {}
+
+  void on_start() override {
+    if (settings().promoted_pages.at(promotion_).empty()) menu_.send("CrossBtn");
+  }
+
+ private:
+  Object menu_;
+  int promotion_;
+};
+
 void build_kitchen() {
   spawn("Backdrop").picture(art("menu/backdrop"));
   spawn_rising_bubbles(kScenery - 1);
@@ -85,7 +99,7 @@ Prop build_promotion(Object menu, int index, Sprite picture) {
   add_close_button(popup, "ClosePromotion", kOnPopup)
       .with<Idle>(Idle::Breathe)
       .with<Button>(menu, "CrossBtn");
-  return popup;
+  return popup.with<CloseWithoutPage>(menu, index);
 }
 
 void build_wall() {

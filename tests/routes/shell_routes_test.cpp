@@ -19,12 +19,12 @@ ROUTE(MainMenu) {
   EXPECT_FALSE(child.sees("Quit"));
 
   child.tap_once("play");
-  child.wait(3);
-  EXPECT_EQ(scene_name(), "0.Mainmenu") << "the promotion holds the game still";
-  child.tap_once("ClosePromotion");
-  child.wait_for_scene("1.Selection");
+  child.wait_until("the hub opens", [] {
+    EXPECT_FALSE(find("Promotion0")) << "it has no page to open";
+    return scene_name() == "1.Selection";
+  });
 
-  // The second visit has neither the language box nor a promotion.
+  // The second visit has no language box.
   child.back();
   child.wait_for_scene("0.Mainmenu");
   child.tap("play");

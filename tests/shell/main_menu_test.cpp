@@ -59,12 +59,17 @@ TEST(MainMenu, EachPromotionIsOfferedUntilItIsTapped) {
     revisit_menu(child);
     child.tap("play");
     if (popup) {
+      child.wait(3);
+      EXPECT_EQ(scene_name(), "0.Mainmenu") << "the promotion holds the game still";
       child.tap(std::string(popup) + "/" + choice);
       EXPECT_FALSE(find(popup)) << choice << " closes " << popup;
     }
     child.wait_for_scene("1.Selection");
   };
   play_in_new_run("Promotion0", "ClosePromotion");
+  revisit_menu(child);  // in the same run, which has had its promotion
+  child.tap("play");
+  child.wait_for_scene("1.Selection");
   play_in_new_run("Promotion0", "Panel");
   play_in_new_run("Promotion1", "ClosePromotion");
   play_in_new_run("Promotion1", "Panel");
