@@ -1,5 +1,7 @@
 #include "shared/drag_base.h"
 
+#include "engine/motion/destination.h"
+
 namespace gloop {
 namespace {
 
@@ -30,8 +32,9 @@ Object DragBase::prop(std::string_view name) const {
 
 void DragBase::on_pointer_down() {
   held_ = true;
-  press_position_ = object().position();
-  offset_ = press_position_ - pointer_in_world();
+  // An item that is caught on its way in must not go back to mid-air, or to the edge of the view.
+  press_position_ = destination(object());
+  offset_ = object().position() - pointer_in_world();
   if (cursor_ == Cursor::AlwaysShown) input().pointer_visible = true;
   if (cursor_ == Cursor::HiddenWhileHeld) input().pointer_visible = false;
   chirp("pop");

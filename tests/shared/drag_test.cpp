@@ -36,6 +36,26 @@ TEST_F(Dragging, AnItemKeepsItsGripAndGoesBackUnlessItHasBeenTaken) {
   EXPECT_THAT(jug.position(), IsNear(Vec3{0, 1, 0.3f}));
 }
 
+TEST_F(Dragging, AnItemCaughtOnItsWayInGoesBackToWhereItWasHeading) {
+  const Prop tray = spawn("tray").at({1, 1}).scaled(2);
+  const Prop jug = thing("jug").box({3, 3}).with<Drag>().under(tray);
+  const std::function<void()> entrances[] = {[&] {
+                                               hop_to(jug, {2, 0});
+                                             },
+                                             [&] { jug.move_local_x(0.5f, 0.5f); }};
+  for (const auto& enter : entrances) {
+    jug.set_position({6, 0});
+    enter();
+    frames(4);
+    press({4.7f, 0});
+    move({0, 1});
+    wait(1);
+    EXPECT_LT(jug.position().x, 1.5f) << "it has been caught";
+    lift();
+    EXPECT_THAT(jug.position(), IsNear(Vec3{2, 0}));
+  }
+}
+
 TEST_F(Dragging, AToolStaysInItsBoxAndStirsWhileItIsHeldStill) {
   const Prop spoon = thing("mixer-spoon", {2, 0}).touch_box().with<Drag>();
   const Prop mix = add_mix(spawn("bowl"), "Fani", kProps("swirl", "pink"), stir_clip("StopSlime"));
