@@ -30,11 +30,6 @@ constexpr std::array<Door, 7> kDoors{{
     {"ConeCutting", "cone_cutting", "Cone cutting", {3.375f, kDownstairs}},
 }};
 
-class BackToHub : public Component {
- public:
-  void on_frame() override { leave_on_back_key(); }
-};
-
 }  // namespace
 
 // Each door is named "Door " and the name of the scene behind it.

@@ -21,11 +21,16 @@ void go_home();
 // For on_frame(): loads the scene while the back key is held.
 void leave_on_back_key(int scene = kSelectionHub);
 
-// Silences the music; the back key leads to the selection hub.
-class OnkeyBack : public Component {
+// For a scene whose controller has no ear for the back key: it leads to the selection hub.
+class BackToHub : public Component {
+ public:
+  void on_frame() override { leave_on_back_key(); }
+};
+
+// The same for a scene that is played without music.
+class OnkeyBack : public BackToHub {
  public:
   void on_start() override { find("BGS").audio().volume = 0; }
-  void on_frame() override { leave_on_back_key(); }
 };
 
 class Homebtn : public Touchable {

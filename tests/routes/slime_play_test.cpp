@@ -17,11 +17,19 @@ TRIAL(WatermelonPlays, "ActivitySelection", {{"WaterMelon", 1}}) {
 TRIAL(PressMixing, "PressMixing") {
   child.hold("Slime", 2);
   const float progress = find("Slime").clips().progress();
-  child.wait(1);
+  child.wait_to_see("Coach");
   EXPECT_EQ(find("Slime").clips().progress(), progress) << "it mixes only while it is pressed";
   knead_rainbow(child);
   EXPECT_FALSE(child.sees("Bar"));
   EXPECT_FALSE(child.can_touch("Slime"));
+}
+
+TEST(SlimeActivities, TheBackKeyLeadsToTheSelectionHub) {
+  for (const char* scene : {"PressMixing", "SuperSlime", "BubbleBlowing"}) {
+    Child child(Trial{scene});
+    child.back();
+    EXPECT_EQ(scene_name(), "1.Selection") << scene;
+  }
 }
 
 ROUTE(SuperSlime) {

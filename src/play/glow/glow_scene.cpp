@@ -80,12 +80,6 @@ void add_jellyfish(const Jellyfish& kind) {
   });
 }
 
-// Unlike OnkeyBack, it leaves the music as it is.
-class BackToHub : public Component {
- public:
-  void on_frame() override { leave_on_back_key(); }
-};
-
 }  // namespace
 
 void build_glow_and_ocean() {

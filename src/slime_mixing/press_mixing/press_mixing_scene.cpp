@@ -64,7 +64,7 @@ void add_hands(Clip& kneading) {
 }  // namespace
 
 void build_press_mixing() {
-  set_stage(art("bakery"));
+  set_stage(art("bakery")).with<BackToHub>();
   next_button("next", cue([] { load_scene(kHandSlimeChooser); }), "Go");
   spawn("SLIME2").looping_sound(sfx("knead"));
   hint_hand("Hand1", {0, -0.7f}, Gesture::hold());
@@ -89,6 +89,7 @@ void build_press_mixing() {
   slime.clip(kneading).off<ClipPlayer>().with<MixingStop>().with<Cue>(finish, "StopSlimeMix");
   slime.emits(twinkles({4, 3}), kDust);
   slime.with<DownSlime>(progress_bar("Bar", {0, 2.6f}, kKneadTime).inactive());
+  guide(slime, Gesture::hold());  // "Hand1" is gone for good after the first press
 }
 
 }  // namespace gloop

@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "shared/mixing_stop.h"
 #include "shell/game_manager.h"
+#include "shell/navigation.h"
 #include "slime_mixing/super_slime/follow_mouse.h"
 
 namespace gloop {
@@ -87,7 +88,7 @@ Prop add_score() {
 }  // namespace
 
 void build_super_slime() {
-  set_stage(art("space"));
+  set_stage(art("space")).with<OnkeyBack>();
   const std::string_view look = kSuperSlimeLooks.at(game().SuperSlimeInt);
 
   const Prop whisk = spawn("Mixer").at({0.6f, -0.3f}).picture(art("whisk"), kWhisk);
