@@ -30,7 +30,7 @@ void EatRect::AddMask(float x, float y) {
 void EatRect::handhalo() {
   log(std::to_string(++B));
   find("Cap").audio().play();
-  const Object dot = halloween_dot.copy_at({xay, yay});
+  const Object dot = halloween_dot().copy_at({xay, yay});
   dot.set_parent(find("Dots"));
   dot.sprite().order = ++game().topint;
   lift(find("hand"));

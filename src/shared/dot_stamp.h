@@ -12,7 +12,6 @@ class EatRect : public Component {
   float xay = 0, yay = 0;  // the last press, in the world
   int AAA = 0;             // stamps made by DONEhAND
   int B = 0;               // stamps made by handhalo
-  Object halloween_dot;    // the template that handhalo stamps: the first of the scene's HalooDot
 
   EatRect();
 
@@ -28,6 +27,8 @@ class EatRect : public Component {
 
   // Empty outside the dots play, with which it is defined.
   static Object slime_dot();
+  // Defined with the topping scene.
+  static Object halloween_dot();
   static void lift(const Object& hand) { hand.move_y(1.5f, 0.1f); }
 };
 

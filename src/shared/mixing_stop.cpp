@@ -26,7 +26,7 @@ MixingStop::MixingStop() {
   handle("Halostop", &MixingStop::Halostop);
 
   handle("StopSign", &MixingStop::StopSign);
-  handle("Theeepa", &MixingStop::StopSign);
+  handle("Theeepa", &MixingStop::Theeepa);
   handle("RedGli", &MixingStop::RedGli);
   handle("StopSlime", &MixingStop::StopSlime);
 

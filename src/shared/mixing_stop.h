@@ -20,6 +20,7 @@ class MixingStop : public Component {
 
   // Those that act on their own object only.
   void StopSign();
+  void Theeepa() { StopSign(); }
   void RedGli() { object().destroy(); }
   void StopSlime();
 

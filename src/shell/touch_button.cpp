@@ -25,20 +25,20 @@ void TouchButton::on_frame() {
   }
 }
 
-Sequence TouchButton::press(int finger) {
+Sequence TouchButton::press(int fingerId) {
   buttonDown = true;
   co_await swell(1, targetScale);
   show_state(buttonDownSound, buttonDownSprite);
   if (!TouchDown.empty()) targetObject.send(TouchDown, ObjectNumber);
 
-  bool over_button = true;
+  bool buttonPressed = true;  // the finger is over the button
   while (true) {
     co_await next_frame();
-    const Touch* touch = input().touch(finger);
+    const Touch* touch = input().touch(fingerId);
     if (touch == nullptr || touch->phase == TouchPhase::Ended) break;
-    if (is_under(object(), touch->position) == over_button) continue;
-    over_button = !over_button;
-    if (over_button) {
+    if (is_under(object(), touch->position) == buttonPressed) continue;
+    buttonPressed = !buttonPressed;
+    if (buttonPressed) {
       co_await swell(1, targetScale);
       show_state(buttonDownSound, buttonDownSprite);
     } else {
@@ -48,7 +48,7 @@ Sequence TouchButton::press(int finger) {
     }
   }
 
-  if (over_button) {
+  if (buttonPressed) {
     co_await swell(targetScale, 1);
     show_state(buttonPressedSound, buttonPressedSprite);
     if (targetObject && !TouchUp.empty()) targetObject.send(TouchUp, ObjectNumber);

@@ -38,7 +38,7 @@ class TouchButton : public Component {
   bool takes_presses() const override { return !buttonDown; }
 
  private:
-  Sequence press(int finger);
+  Sequence press(int fingerId);
   Sequence swell(float from, float to);
   void show_state(Sound sound, Sprite picture) const;
 

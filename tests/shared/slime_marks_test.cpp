@@ -5,6 +5,7 @@
 #include "shared/eat_script2.h"
 #include "shared/eat_script4.h"
 #include "shell/game_manager.h"
+#include "slime_recipes/toppings/topping_hallowen.h"
 #include "support/stage.h"
 
 namespace gloop {
@@ -46,8 +47,10 @@ TEST_F(SlimeMarks, HalloweenDotsPileUpWithoutADotsPlayAndTheTenthBringsTheNextBu
   const Prop dots = spawn("Dots");
   const Prop next = spawn("next1").at({7, 0});
   const Prop slime = add_slime("Slime");
-  slime.add<EatRect>().halloween_dot = mark;
-  slime.with<EatScript>(slime).with<PokingHand>(spawn("hand"), "handhalo");
+  auto& toppings = spawn("Toppings").add<Toppinghallowen>();
+  toppings.HalooDot = {mark};
+  toppings.disable();
+  slime.with<EatRect>().with<EatScript>(slime).with<PokingHand>(spawn("hand"), "handhalo");
   game().topint = 5;
 
   for (int stamp = 1; stamp <= 10; ++stamp) {

@@ -71,22 +71,6 @@ void DotObj::on_pointer_down() {
   ActionDownEvent.fire();
 }
 
-void DragDots::on_pointer_down() {
-  offset = object().position() - pointer_in_world();
-  input().pointer_visible = false;
-  ActionDownEvent.fire();
-}
-
-void DragDots::on_pointer_drag() {
-  object().set_position(pointer_in_world() + offset);
-  ActionMoveEvent.fire();
-}
-
-void DragDots::on_pointer_up() {
-  input().pointer_visible = true;
-  ActionUpEvent.fire();
-}
-
 Object EatRect::slime_dot() {
   const DotsPlay* play = DotsPlay::instance();
   return play ? play->dots.at(game().ColorVal) : Object();

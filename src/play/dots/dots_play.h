@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/engine.h"
-#include "shared/drag_events.h"
+#include "shared/drag_base.h"
 
 namespace gloop {
 
@@ -41,14 +41,12 @@ class DotObj : public Touchable, public DragEvents {
 };
 
 // Follows the finger, and stays wherever it is let go.
-class DragDots : public Touchable, public DragEvents {
+class DragDots : public DragBase {
  public:
-  void on_pointer_down() override;
-  void on_pointer_drag() override;
-  void on_pointer_up() override;
+  DragDots() : DragBase(Cursor::HiddenWhileHeld) {}
 
  private:
-  Vec3 offset;  // from the finger to the object
+  void let_go() override {}
 };
 
 }  // namespace gloop

@@ -6,7 +6,6 @@
 #include "shared/dot_stamp.h"
 #include "shared/eat_script4.h"
 #include "shared/end_button.h"
-#include "shell/zembra.h"
 
 namespace gloop {
 namespace {
@@ -41,7 +40,6 @@ void add_toys() {
   for (const char* toy : {"ladybird", "strawberry", "frog"}) {
     const Prop prop = spawn(toy).at({-3.5f, y, -1}).picture(art(toy), kToy).touch_box();
     DragDots& drag = prop.sound(sfx("plop")).clip(bob()).add<DragDots>();
-    drag.ActionDownEvent.subscribe(zembra::click);
     drag.ActionUpEvent.subscribe([prop] { prop.audio().play(); });
     y -= 1.15f;
   }

@@ -35,7 +35,7 @@ SMScene10Stretch::SMScene10Stretch() {
   handle("Next11", &SMScene10Stretch::Next11);
   handle("R", &SMScene10Stretch::R);
   handle("Home", &SMScene10Stretch::Home);
-  handle("H", &SMScene10Stretch::Home);
+  handle("H", &SMScene10Stretch::H);
   handle("Back", &SMScene10Stretch::Back);
   handle("NextActivity", &SMScene10Stretch::NextActivity);
   handle("RE", &SMScene10Stretch::RE);

@@ -18,6 +18,7 @@ class SMScene10Stretch : public Component {
   void Next11();
   void R();  // replay
   void Home();
+  void H() { Home(); }
   void Back() { load_scene("SlimeSelection"); }
   void NextActivity() { load_scene("SMScene11stick"); }
   void RE();  // rate

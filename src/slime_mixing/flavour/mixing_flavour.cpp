@@ -28,6 +28,13 @@ void MixingFlavour::on_start() {
   } else {
     run(ColorJump());
   }
+  run(AllObj());
+}
+
+Sequence MixingFlavour::AllObj() {
+  co_await seconds(0.1f);
+  Color1 = find("Color");
+  Cnavas = find("Canvas");
 }
 
 void MixingFlavour::on_frame() { leave_on_back_key(); }

@@ -28,6 +28,7 @@ class MixingFlavour : public Component {
   void on_frame() override;
 
  private:
+  Sequence AllObj();
   Sequence ColorJump();    // the bottles drop in
   Sequence BottleBahir();  // and leave again
   void fill_bottle(int flavour) const;

@@ -35,8 +35,8 @@ void add_choice(MixingFlavour& scene) {
   const Prop title = spawn("Title").at({0, 4.5f}).picture(art("banner"), order::kPanel);
   title.spawn("words").text("Pick a flavour!", {.size = 0.54f, .color = kWhite}, order::kPanel + 1);
   scene.Text1 = title;
-  scene.Cnavas = spawn("Canvas").emits(twinkles({9, 3}), order::kStream);
-  scene.Cnavas.particles().play_on_start = !game().SquishyToy;
+  const Prop twinkling = spawn("Canvas").emits(twinkles({9, 3}), order::kStream);
+  twinkling.particles().play_on_start = !game().SquishyToy;
   scene.WooshSound = spawn("Woosh").sound(sfx("woosh"));
 }
 

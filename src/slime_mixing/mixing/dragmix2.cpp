@@ -100,15 +100,19 @@ void Dragmix2::Watertask() {
   play_stream(find("M"));
   swap_pictures("water", "waterA");
   spread("waterlayer");
-  leave_after(kPourTime).on_complete(this, [] { wake(find("BakingSoda")); });
+  leave_after(kPourTime).on_complete(this, &watercomo);
 }
+
+void Dragmix2::watercomo() { wake(find("BakingSoda")); }
 
 void Dragmix2::bakingcomp() {
   play_stream(find("BP"));
   swap_pictures("BakingSoda", "BakingSoda1");
   spread("BakingLayer");
-  leave_after(kPourTime).on_complete(this, [] { wake(find("salt")); });
+  leave_after(kPourTime).on_complete(this, &bakingcompA);
 }
+
+void Dragmix2::bakingcompA() { wake(find("salt")); }
 
 void Dragmix2::SaltTask() {
   MixingScript::Instance().Namak();
@@ -121,10 +125,12 @@ void Dragmix2::ShavingDone() {
   find("spray").audio().play();
   swap_pictures("Shaving", "Shaving1");
   spread("ShavingLayer");
-  leave_after(kPourTime).on_complete(this, [] {
-    wake(find("paste"));
-    find("spray").audio().pause();
-  });
+  leave_after(kPourTime).on_complete(this, &shavingcomppp);
+}
+
+void Dragmix2::shavingcomppp() {
+  wake(find("paste"));
+  find("spray").audio().pause();
 }
 
 void Dragmix2::pastedone() {
@@ -132,10 +138,10 @@ void Dragmix2::pastedone() {
   find("Thick").audio().play();
   find("Cream").fade_to(1, 3);
   leave_after(kPourTime);
-  find("Spoon").move_x(1.45f, 1).delay(kPourTime).ease(Ease::InOutBack).on_start(this, [] {
-    find("Thick").audio().pause();
-  });
+  find("Spoon").move_x(1.45f, 1).delay(kPourTime).ease(Ease::InOutBack).on_start(this, &pastecomp);
 }
+
+void Dragmix2::pastecomp() { find("Thick").audio().pause(); }
 
 void Dragmix2::FlavDone() {
   play_stream(find("M", flavour()));

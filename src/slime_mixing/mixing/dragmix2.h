@@ -50,6 +50,12 @@ class Dragmix2 : public DragBase {
   void pastedone();
   void FlavDone();
 
+  // What follows once the water, the soda, the foam and the paste are poured.
+  static void watercomo();
+  static void bakingcompA();
+  static void shavingcomppp();
+  static void pastecomp();
+
   void stir_base();
   void rest_base();
   void stir_flavour();

@@ -3,13 +3,13 @@
 #include "shared/steps.h"
 #include "shell/game_manager.h"
 #include "shell/navigation.h"
+#include "shell/overlay_fade.h"
 #include "shell/touch_button.h"
 #include "slime_mixing/mixing/dragmix2.h"
 
 namespace gloop {
 namespace {
 
-constexpr float kFadePerFrame = 0.01f;
 constexpr int kSaltShakes = 4;
 
 // The loading screen's entry for each recipe. The first flag that is set wins.
@@ -42,10 +42,7 @@ void MixingScript::on_start() {
 
 void MixingScript::on_frame() {
   leave_on_back_key();
-  if (!ch) return;
-  SpriteRenderer& cover = b_bg.sprite();
-  cover.color = kWhite.with_alpha(cover.alpha() - kFadePerFrame);
-  ch = cover.alpha() > 0;
+  if (ch) ch = fade_overlay(b_bg.sprite());
 }
 
 void MixingScript::TissueBtn() {

@@ -61,10 +61,9 @@ Toppinghallowen& build_toppings(const std::string& look, const std::string& bowl
 void add_eye_stamping(Toppinghallowen& scene) {
   const Prop slime = find("mix-6");
   const Prop stamp = spawn("hand").at({-1.81f, 5}).picture(art("eye_stamp"), order::kPanel);
-  const Prop dots = spawn("Dots");
+  const Prop dots = spawn("Dots").with<EatRect>();
   spawn("Cap").sound(sfx("pop"));
   scene.HalooDot = {spawn("eye").picture(art("eye")).as_template()};
-  dots.add<EatRect>().halloween_dot = scene.HalooDot[0];
   next_button("next1", scene.object(), "Next");
 
   const auto begin = [=, panel = scene.pANEL] {

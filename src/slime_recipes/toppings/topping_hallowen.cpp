@@ -14,6 +14,12 @@ Toppinghallowen::Toppinghallowen() {
   handle("NextMermaid", &Toppinghallowen::NextMermaid);
 }
 
+void Toppinghallowen::on_start() {
+  game().checkhand = true;
+  game().CheckHaloDots = true;
+  run(open());
+}
+
 Sequence Toppinghallowen::open() {
   hop_to(find("bowl"), {-1.81f, 0}, 2, 0.6f);
   co_await seconds(0.5f);

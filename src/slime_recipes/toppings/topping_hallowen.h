@@ -20,7 +20,7 @@ class Toppinghallowen : public Component {
   void Next();
   void NextMermaid();
 
-  void on_start() override { run(open()); }
+  void on_start() override;
   void on_frame() override;
 
  private:

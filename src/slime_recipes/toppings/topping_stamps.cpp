@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "shared/dot_stamp.h"
 #include "shell/game_manager.h"
 #include "slime_recipes/toppings/topping_hallowen.h"
 
@@ -23,6 +24,8 @@ void EatScript1::AddMask(float x, float y) {
   topping.punch_rotation({0, 0, 180}, 1, 1, 0.5f);
   topping.sprite().order = A;
 }
+
+Object EatRect::halloween_dot() { return find_component<Toppinghallowen>().HalooDot.at(0); }
 
 void EatRect1::AddMask(float x, float y) {
   log("Addmask");
