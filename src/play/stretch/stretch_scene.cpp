@@ -35,16 +35,20 @@ void add_hand_toggle(const Prop& left, const Prop& right) {
 void add_end_panel(const Object& controller) {
   constexpr float kSpacing = 1.3f;
   const Prop row = spawn("EndPanel").at({2.5f * kSpacing, 2.6f, -2}).scaled(kSpacing);
+  // Without a store there is nothing to rate, and the other buttons close up.
+  constexpr float kRateX = -2;
+  const bool has_store = !settings().store_prefix.empty();
   const auto add = [&](const char* name, float x, const char* picture, const char* message) {
     const Sprite sprite = kKit(picture);
     const float fit = 1.15f / kSpacing / sprite.bounds().width();
-    const Prop button = row.spawn(name).at({x, 2}).scaled(fit).picture(sprite, order::kButton);
-    return make_button(button, controller, message);
+    const float towards_gap = has_store ? 0 : x < kRateX ? 0.5f : -0.5f;
+    const Prop button = row.spawn("Place").at({towards_gap, 0}).spawn(name).at({x, 2}).scaled(fit);
+    return make_button(button.picture(sprite, order::kButton), controller, message);
   };
   add("Back", -4, "replay", "R");
   add("Home", -3, "home_large", "Home");
-  const Prop rate = add("Rate", -2, "star", "RE");
-  if (settings().store_prefix.empty()) rate.off<SpriteRenderer, BoxCollider>();
+  const Prop rate = add("Rate", kRateX, "star", "RE");
+  if (!has_store) rate.off<SpriteRenderer, BoxCollider>();
   add("Forward", -1, "next", "Next11").clip(pulse());
 
   const Prop corner = spawn("ResetPanel").at({9.2f, 4.5f, -2});

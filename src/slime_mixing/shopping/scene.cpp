@@ -13,7 +13,8 @@ constexpr Vec2 kCart{-2.9f, -1.45f};
 constexpr float kGoodHeight = 1.18f;
 constexpr int kStaples = 4;  // the first goods, which every recipe can take
 
-// The middle of a place on the shelves; rows count from the top.
+// The middle of a place on the shelves; rows count from the top. The last place of the lowest row
+// stays free for the next button.
 constexpr Vec2 shelf(float row, float column) {
   return {-0.4f + 1.1f * column, 2.02f - 1.4f * row};
 }
@@ -62,19 +63,19 @@ void stock_shelves(ShoppingNew& shop, ShelfLights& lights) {
     Sprite picture;
     Vec2 place;
   } goods[] = {
-      {"Glue", kProps("glue"), shelf(2, 0.5f)},
+      {"Glue", kProps("glue"), shelf(2, 0)},
       {"Borax", kProps("borax"), shelf(1, 3)},
       {"Foam", kProps("foam_can"), shelf(0, 2)},
       {"Soda", kProps("baking_soda"), shelf(1, 0)},
       {"Glitter", art("glitter"), shelf(0, 0)},
-      {"Pumpkin", art("pumpkin"), shelf(2, 1.5f)},
-      {"Salt", kProps("salt"), shelf(2, 3.5f)},
+      {"Pumpkin", art("pumpkin"), shelf(2, 1)},
+      {"Salt", kProps("salt"), shelf(2, 3)},
       {"Toothpaste", kProps("toothpaste", "red"), shelf(1, 4)},
       {"Sequins", art("sequins"), shelf(0, 4)},
       {"Lipstick", art("lipstick"), shelf(0, 1)},
       {"Chocolate", art("chocolate"), shelf(0, 3)},
       {"Shell", art("shell"), shelf(1, 1)},
-      {"Football", art("football"), shelf(2, 2.5f)},
+      {"Football", art("football"), shelf(2, 2)},
       {"Unicorn", art("unicorn"), shelf(1, 2)},
   };
   for (const auto& [name, picture, place] : goods) {
@@ -102,7 +103,7 @@ void build_shopping() {
       .with<CartCollision>();
 
   lights.hand = hint_hand("hand", {}, Gesture::drag_to(kCart + Vec2{0, 0.3f}));
-  next_button("next", shop.object(), "Next").at({kNextWaits.x, -2.15f, kNextWaits.z});
+  next_button("next", shop.object(), "Next");
 }
 
 }  // namespace gloop

@@ -60,7 +60,8 @@ Toppinghallowen& build_toppings(const std::string& look, const std::string& bowl
 // The stage after the toppings: ten taps with the eye stamp bring "next1".
 void add_eye_stamping(Toppinghallowen& scene) {
   const Prop slime = find("mix-6");
-  const Prop stamp = spawn("hand").at({-1.81f, 5}).picture(art("eye_stamp"), order::kPanel);
+  const Prop stamp =
+      spawn("hand").at({-1.81f, 5}).scaled(0.85f).picture(art("eye_stamp"), order::kPanel);
   const Prop dots = spawn("Dots").with<EatRect>();
   spawn("Cap").sound(sfx("pop"));
   scene.HalooDot = {spawn("eye").picture(art("eye")).as_template()};
