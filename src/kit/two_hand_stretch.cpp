@@ -40,6 +40,18 @@ void add_stretch_drag(const Prop& owner, const Prop& left_hand) {
   drag.p3 = owner.spawn("RightReach").at({SlimeRope::kHalfLength, kRopeY});
 }
 
+// One pull does not fill the bar. A child who stops is shown to pull on, or, once both hands are
+// far out, to push one back for the next pull.
+void guide_pulls(const SlimeRope& rope) {
+  constexpr float kFarOut = 3.2f;
+  const auto unfinished = [bar = rope.bar] { return bar.sprite().fill < 1; };
+  for (const Prop hand : {rope.left_hand, rope.right_hand}) {
+    guide(hand, Gesture::drag_to({std::copysign(4.2f, hand.position().x), kRopeY}),
+          [=] { return unfinished() && std::abs(hand.position().x) < kFarOut; });
+  }
+  guide(rope.right_hand, Gesture::drag_to({0.8f, kRopeY}), unfinished);
+}
+
 }  // namespace
 
 SlimeRope& add_two_hand_stretch(const Prop& owner, Sprite lump) {
@@ -62,6 +74,7 @@ SlimeRope& add_two_hand_stretch(const Prop& owner, Sprite lump) {
     hint_hand("Hint", {1.8f * side, kRopeY}, Gesture::drag_to({3.8f * side, kRopeY}))
         .under(rope.hints);
   }
+  guide_pulls(rope);
   return rope;
 }
 

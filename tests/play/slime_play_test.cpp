@@ -1,5 +1,6 @@
 #include "routes/support/slime_play.h"
 
+#include "kit/hints.h"
 #include "shell/game_manager.h"
 #include "shell/music.h"
 
@@ -48,6 +49,15 @@ TEST(Stretch, AResetInTheMiddleOfAPullPutsItBackAndItWorksAgain) {
   EXPECT_EQ(find("HandL1").local_position(), (Vec3{-2.15f, -1}));
   EXPECT_LT(find("MBMix3").sprite().bounds().width(), 2);
   stretch_slime(child);
+}
+
+TEST(Stretch, AChildWhoStopsAfterOnePullIsShownHowToGoOn) {
+  Child child(Trial{"SMScene10Stratch"});
+  const auto shown_goal = [&] { return child.wait_to_see("Coach").get<HintHand>().gesture.goal.x; };
+  pull_hands(child, 4);
+  EXPECT_LT(std::abs(shown_goal()), 1);
+  pull_hands(child, 1.2f);
+  EXPECT_GT(std::abs(shown_goal()), 4);
 }
 
 TEST(Stretch, TheButtonHidesAndShowsTheHandsByTurns) {
