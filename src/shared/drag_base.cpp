@@ -33,8 +33,8 @@ Object DragBase::prop(std::string_view name) const {
 void DragBase::on_pointer_down() {
   held_ = true;
   // An item that is caught on its way in must not go back to mid-air, or to the edge of the view.
-  press_position_ = destination(object());
-  offset_ = object().position() - pointer_in_world();
+  is_old_position = destination(object());
+  offset = object().position() - pointer_in_world();
   if (cursor_ == Cursor::AlwaysShown) input().pointer_visible = true;
   if (cursor_ == Cursor::HiddenWhileHeld) input().pointer_visible = false;
   chirp("pop");

@@ -38,10 +38,10 @@ class DragBase : public Touchable, public DragEvents {
   // Call go_back() from here, unless the object is to stay where it was dropped.
   virtual void let_go() { go_back(); }
 
-  void go_back() const { object().set_position(press_position_); }
-  Vec3 press_position() const { return press_position_; }
+  void go_back() const { object().set_position(is_old_position); }
+  Vec3 press_position() const { return is_old_position; }
   // Where the pointer now puts the object, limits aside.
-  Vec3 drag_point() const { return pointer_in_world() + offset_; }
+  Vec3 drag_point() const { return pointer_in_world() + offset; }
   bool held() const { return held_; }
   bool is(std::string_view name) const { return object().name() == name; }
   // The object that bore this name 0.1 s after the start. Before that, or if there was none, the
@@ -53,8 +53,8 @@ class DragBase : public Touchable, public DragEvents {
 
   Cursor cursor_;
   std::map<std::string_view, Object> props_;
-  Vec3 press_position_;
-  Vec3 offset_;  // from the pointer to the object
+  Vec3 is_old_position;  // where it goes back to
+  Vec3 offset;           // from the pointer to the object
   bool held_ = false;
 };
 
