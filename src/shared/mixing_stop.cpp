@@ -63,6 +63,12 @@ MixingStop::MixingStop() {
   handle("PopColors3", &MixingStop::PopColors3);
 
   // The edible slimes.
+  handle("EadibleSlime", &MixingStop::EadibleSlime);
+  handle("EadibleSlime1", &MixingStop::EadibleSlime1);
+  handle("EadibleSlime2", &MixingStop::EadibleSlime2);
+  handle("EadibleSlime3", &MixingStop::EadibleSlime3);
+  handle("StopColorOreo", &MixingStop::StopColorOreo);
+  handle("StopSugar", &MixingStop::StopSugar);
 }
 
 void settle_mix(const Object& mix) {

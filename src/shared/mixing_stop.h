@@ -60,6 +60,12 @@ class MixingStop : public Component {
   static void pop_bowl_kneaded(int bowl);
 
   // The edible slimes.
+  void EadibleSlime();
+  void EadibleSlime1();
+  void EadibleSlime2();
+  void EadibleSlime3();
+  void StopColorOreo();
+  void StopSugar();
 
  private:
   // True on every second call.

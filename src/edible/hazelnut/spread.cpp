@@ -1,0 +1,87 @@
+#include "edible/hazelnut/spread.h"
+
+#include "edible/drag_eadible.h"
+#include "shell/zembra.h"
+
+namespace gloop {
+namespace {
+
+constexpr int kCandyPotEntry = 32;  // of the loading screen's table
+
+}  // namespace
+
+NutellaScene::NutellaScene() {
+  handle("NutellaOpen", &NutellaScene::NutellaOpen);
+  handle("KnifeClick", &NutellaScene::KnifeClick);
+}
+
+void NutellaScene::on_start() {
+  hop_to(StartObjs.at(0), {-2.14f, 0}, 1, 1).ease(Ease::OutBack);
+  hop_to(StartObjs.at(1), {2.39f, 0}, 1, 1).ease(Ease::OutBack).delay(1);
+}
+
+void NutellaScene::NutellaOpen() {
+  find("hand").hide();
+  switch_button(NutellaBottle, false);
+  hop_to(NutellaBottle.child(1), {10, 0}, 2, 1);
+  hop_to(knife, kKnifeInJar, 2).delay(1);
+}
+
+Sequence NutellaScene::KnifeClick() {
+  zembra::hit(knife.child(0));
+  find("hand1").hide();
+  find("hand2").show();
+  switch_button(knife, false);
+  knife.punch_rotation({37, 0, 0}, 1, 2);
+  co_await seconds(0.5f);
+
+  knife.child(0).show();
+  hand_out<DragEadible>(knife);
+  NutellaBottle.child(2).sprite().set(NutellaSp.at(A++));
+}
+
+void NutellaScene::Next() { load_through_loading_screen(kCandyPotEntry); }
+
+void NutellaBowlCollision::on_trigger_enter(Object item) {
+  if (item.name() == "Knife") run(receive_scoop(item));
+}
+
+Sequence NutellaBowlCollision::receive_scoop(Object knife) {
+  find("hand2").hide();
+  accept(knife);
+  hop_to(knife, {-0.84f, 1.2f});
+  co_await seconds(1);
+
+  knife.turn_to(65, 0.5f).ease(Ease::InOutBack);
+  find("Drop").audio().play();
+  co_await seconds(0.5f);
+
+  knife.child(0).hide();
+  Nuetellain.at(A++).show();
+  bounce(object(), 0.2f);
+  co_await seconds(1);
+
+  hop_to(knife, PreviousPosition);
+  knife.turn_to(kKnifeAngle, 1).ease(Ease::Linear);
+  co_await seconds(1);
+
+  if (A >= kScoops) {
+    hand_over_to_mixer(knife);
+  } else {
+    find("hand1").show();
+    switch_button(knife, true);
+    knife.collider().enable();
+  }
+}
+
+void NutellaBowlCollision::hand_over_to_mixer(const Object& knife) const {
+  object().move_x(0, 1).ease(Ease::InBack);
+  knife.destroy();
+  send_out(find("Nutella"), 10, 1, Ease::InBack);
+  praise();
+  zembra::particles_1();
+  find("Mixer").move_x(0.78f, 1).ease(Ease::OutBack);
+  close_drop_zone(object());
+}
+
+}  // namespace gloop
