@@ -1,0 +1,109 @@
+// What the routes through the edible chains do not meet.
+
+#include "edible/eating/eat_script5.h"
+#include "routes/support/child.h"
+#include "shell/game_manager.h"
+
+namespace gloop {
+namespace {
+
+TEST(EdibleStir, GoesOnOnlyWhileTheToolMovesWithinItsLimits) {
+  Child child(Trial{"3.Mix", {{"Eadblecolor", 4}}});
+  child.drag("sugar", "bowl");
+  child.drag("Corn", "bowl");
+  EXPECT_EQ(game().Eadblecolor, 0);
+
+  const Object spoon = child.grab("Mixer2");
+  const Object mix = find("mix-1");
+  child.move_to({-1.4f, 0.3f});
+  child.move_to({4, -3});
+  EXPECT_EQ(spoon.position().xy(), (Vec2{-0.44f, -0.72f}));
+  EXPECT_FALSE(child.sees("sugar heap"));
+  EXPECT_TRUE(find("ColorIn")) << "it belongs to the second stir";
+
+  child.wait_frames(2);
+  const float progress = mix.clips().progress();
+  const float angle = mix.angle();
+  child.wait(6);
+  EXPECT_GT(progress, 0);
+  EXPECT_EQ(mix.clips().progress(), progress);
+  EXPECT_EQ(mix.angle(), angle);
+  EXPECT_NEAR(find("Bar").clips().progress(), progress, 0.01f);
+  EXPECT_FALSE(find("MixingSound").audio().playing());
+
+  child.release();
+  child.wait_frames(2);
+  EXPECT_FLOAT_EQ(spoon.position().x, 2.5f);
+}
+
+TEST(EdibleDrops, APieceInTheWrongPlaceGoesBack) {
+  const struct {
+    const char *scene, *piece, *wrong_place;
+  } cases[] = {{"0.EadibleCollection", "Table/Oil", "Shelf/Marshmallows"},
+               {"BiscuitFitting", "Cream", "Oreo3"},
+               {"0.OreaCut", "OreaPack", "Plate"}};
+  for (const auto& [scene, name, wrong_place] : cases) {
+    Child child(Trial{scene});
+    child.wait(3);
+    const Object piece = child.wait_for(name);
+    const Vec3 home = piece.position();
+    child.drag(piece, wrong_place);
+    child.wait(1);
+    ASSERT_TRUE(piece) << scene;
+    EXPECT_LT((piece.position() - home).length(), 0.001f) << scene;
+  }
+}
+
+TEST(Rolling, EagerTapsStampOnlyWhereTheCutterRests) {
+  Child child(Trial{"3.Bailna"});
+  child.stir("Bottle", {0, 0}, 1, [&] { return child.sees("cutter"); });
+  for (int tap = 0; tap < 200 && !child.sees("next"); ++tap) {
+    if (child.sees("cutter")) child.tap_at("cutter");
+    child.wait_frames(3);
+  }
+  std::vector<Vec2> rounds;
+  for (const Object& round : Thing("Round").matches()) rounds.push_back(round.position().xy());
+  const Vec2 expected[] = {{-0.88f, 0.42f}, {0.8f, 0.42f}, {-0.08f, -0.79f}};
+  ASSERT_EQ(rounds.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_LT((rounds[i] - expected[i]).length(), 0.01f) << i;
+}
+
+TEST(Eating, SprinklesStayOnTheSlimeWhereverItIsTapped) {
+  Child child(Trial{"6.Oreoeat"});
+  const Object slime = find("slime-1");
+  child.tap_at(slime);
+  EXPECT_FALSE(find("Topping copy")) << "the menu is open";
+
+  find("ToppingNuetella").send("SprinklesMethod", 3);
+  for (const float x : {-2.45f, 0.0f, 2.45f}) {
+    child.tap_at(slime.position().xy() + Vec2{x, 0});
+    child.wait(2.5f);
+  }
+  const std::vector<Object> sprinkles = Thing("Sprinkle copy").matches();
+  EXPECT_EQ(sprinkles.size(), 3 * slime.get<EatScript5>().SpPrefab.size());
+  for (const Object& sprinkle : sprinkles) {
+    EXPECT_LT(std::abs(sprinkle.local_position().y), 1.3f);
+    EXPECT_NE(sprinkle.sprite().picture().name().find("hearts"), std::string::npos);
+  }
+
+  find("ToppingNuetella").send("Next");
+  child.wait(2.1f);
+  for (const Object& sprinkle : sprinkles) EXPECT_FALSE(sprinkle.has<BoxCollider>());
+}
+
+TEST(Eating, EatAgainComesBackWithEveryHelping) {
+  Child child(Trial{"6.Oreoeat"});
+  find("ToppingNuetella").send("Next");
+  for (int helping = 0; helping < 2; ++helping) {
+    for (int bite = 0; bite < 26; ++bite) {
+      EXPECT_FALSE(child.can_touch("EatAgain"));
+      child.tap_at("slime-1");
+    }
+    child.tap("EatAgain");
+    child.wait(1);
+    EXPECT_EQ(find("ToppingParent").child_count(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace gloop
