@@ -91,6 +91,22 @@ TEST(Eating, SprinklesStayOnTheSlimeWhereverItIsTapped) {
   for (const Object& sprinkle : sprinkles) EXPECT_FALSE(sprinkle.has<BoxCollider>());
 }
 
+TEST(Eating, OnlyWhatIsBuriedIsLeftUndrawn) {
+  Child child(Trial{"6.Oreoeat"});
+  const auto tap = [&](Vec2 at, int times) {
+    for (int i = 0; i < times; ++i) child.tap_at(at);
+    child.wait(2.5f);
+  };
+  find("ToppingNuetella").send("FruitsMethod", 0);
+  tap({-2, 0}, 1);
+  tap({-1.5f, 0}, 10);
+  EXPECT_EQ(Thing("Topping copy").matches().size(), 3u);
+
+  find("ToppingNuetella").send("SprinklesMethod", 0);
+  tap({-2, 0}, 30);
+  EXPECT_EQ(Thing("Topping copy").matches().size(), 3u) << "sprinkles hide no topping";
+}
+
 TEST(Eating, EatAgainComesBackWithEveryHelping) {
   Child child(Trial{"6.Oreoeat"});
   find("ToppingNuetella").send("Next");

@@ -1,4 +1,5 @@
 #include "edible/candy_colors.h"
+#include "edible/eating/decoration.h"
 #include "edible/eating/eat_script5.h"
 #include "edible/eating/toppings_panel.h"
 #include "edible/edible_props.h"
@@ -13,7 +14,7 @@ constexpr Folder art{"edible/eating"};
 constexpr Vec2 kSlimePlace{-1.35f, -0.35f};
 constexpr Vec2 kMenuPlace{3.27f, 1.2f};
 constexpr float kButtonY = -1.5f;
-constexpr int kSlimeOrder = 0;  // its side lies just below, and the crumbs below that
+constexpr int kBiteOrder = order::kPanel - 10;  // over every topping
 
 constexpr std::array kCandies{"sweet",  "lollipop", "chocolate", "doughnut",
                               "cookie", "cupcake",  "pudding",   "ice_cream"};
@@ -30,37 +31,41 @@ std::vector<Sprite> pictures(const std::string& folder, const Names& names) {
   return list;
 }
 
-Prop edible(const Prop& prop, Sprite picture, int order) {
-  return prop.picture(picture, order).masked(Masking::OutsideMasks);
-}
+// A bite shows the table again over the slime and all that is on it, which costs far less than
+// masking hundreds of toppings. It goes through a little lower than it begins, so that the slime
+// shows its thickness.
+Prop bite_template(int colour) {
+  const std::string_view look = kCandyLooks.at(colour);
+  spawn("Bitten top").picture(art("bitten_top", look), kBiteOrder).masked(Masking::InsideMasks);
+  spawn("Bitten through")
+      .picture(art("bitten_through"), kBiteOrder + 1)
+      .masked(Masking::InsideMasks);
 
-// It cuts the slime's side a little lower than its top, so that the slime shows its thickness.
-Prop bite_template(Color slime) {
   const Sprite teeth = art("bite");
-  const Prop bite = spawn("DPM").picture(art("crumbs"), kSlimeOrder - 2).tinted(slime);
-  bite.with<SpriteMask>(teeth, kSlimeOrder);
+  const Color slime = kCandyTints.at(colour);
+  const Prop bite = spawn("DPM").picture(art("crumbs", look), kBiteOrder + 2);
+  bite.with<SpriteMask>(teeth, kBiteOrder, kBiteOrder);
   bite.spawn("crumbs").emits(crumbs({slime, slime, rgb(0x9a5a32), kWhite}), order::kEffects);
-  bite.spawn("side").at({0, -0.13f}).with<SpriteMask>(teeth, kSlimeOrder - 1, kSlimeOrder - 1);
+  bite.spawn("through").at({0, -0.13f}).with<SpriteMask>(teeth, kBiteOrder + 1, kBiteOrder + 1);
   return bite.as_template();
 }
 
 EatScript5& add_slime(ToppingNuetella& scene) {
   const int colour = game().Eadblecolor;
   const Prop slime = spawn("slime-1").at(kSlimePlace).box({5, 3.9f}).off<BoxCollider>();
-  edible(slime, art("slime", kCandyLooks.at(colour)), kSlimeOrder);
+  slime.picture(art("slime", kCandyLooks.at(colour)));
   slime.clip(Clip(0.4f)
                  .looping()
                  .swing(Channel::PoseScaleX, 1, 1.025f)
                  .swing(Channel::PoseScaleY, 1, 0.98f)
                  .event(0.4f, "StopSlime"));
   scene.MainSlime = scene.MainSLime = slime.off<ClipPlayer>().with<MixingStop>();
-  edible(slime.spawn("side").at({0, -0.13f}), art("side", kCandyLooks.at(colour)), kSlimeOrder - 1);
-  scene.Smiley = edible(slime.spawn("Smiley"), scene.EmojiSp.front(), kSlimeOrder + 2).scaled(0);
+  scene.Smiley = slime.spawn("Smiley").picture(scene.EmojiSp.front(), 2).scaled(0);
 
   scene.AllBisuitSp = kFood.variants("biscuit", kCandyLooks);
   for (const Vec2 at : {Vec2{-1.55f, 1.15f}, Vec2{1.7f, 0.95f}, Vec2{1.5f, -1.15f}}) {
     const Prop biscuit = slime.spawn("Biscuit").at(at).scaled(0.72f).turned(at.x * -9);
-    scene.AllBiscuits.push_back(edible(biscuit, scene.AllBisuitSp.front(), kSlimeOrder + 1));
+    scene.AllBiscuits.push_back(biscuit.picture(scene.AllBisuitSp.front(), 1));
   }
 
   // Sprinkles fall up to 2.2 units further once they have met its upper edge.
@@ -69,12 +74,15 @@ EatScript5& add_slime(ToppingNuetella& scene) {
 
   EatScript5& taps = slime.add<EatScript5>();
   taps.squeez = spawn("squeez").sound(sfx("squish_1"));
-  taps.MainPrefab = edible(spawn("Topping"), scene.CandiesSp.front(), 0).as_template();
+  taps.MainPrefab = spawn("Topping")
+                        .picture(scene.CandiesSp.front())
+                        .with<Decoration>(Decoration::Kind::Topping)
+                        .as_template();
   for (const Sprite& picture : scene.Sp.front()) {
-    const Prop sprinkle = edible(spawn("Sprinkle"), picture, 0).box({0.05f, 0.05f}).with<Body>();
-    taps.SpPrefab.push_back(sprinkle.as_template());
+    const Prop sprinkle = spawn("Sprinkle").picture(picture).box({0.05f, 0.05f}).with<Body>();
+    taps.SpPrefab.push_back(sprinkle.with<Decoration>(Decoration::Kind::Sprinkle).as_template());
   }
-  taps.DPM = bite_template(kCandyTints.at(colour));
+  taps.DPM = bite_template(colour);
   return taps;
 }
 

@@ -59,7 +59,8 @@ void feast(benchmark::State& state) {
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["p99_ms"] = times[times.size() * 99 / 100];
 }
-BENCHMARK(feast)->ArgName("bites")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(feast)->ArgName("bites")->Arg(0)->Arg(1)->Iterations(600)->MeasureProcessCPUTime()->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gloop

@@ -1,0 +1,30 @@
+#include "edible/eating/decoration.h"
+
+namespace gloop {
+namespace {
+
+constexpr float kRightOnTop = 0.27f;  // the most distance between two middles
+// A sprinkle adds 1 to the cover, and only to that of other sprinkles.
+constexpr int kToppingCover = 3;
+constexpr int kBuried = 2 * kToppingCover;
+
+}  // namespace
+
+void Decoration::on_start() {
+  // A topping is at its largest by then, and a sprinkle has landed.
+  call_after(kind_ == Kind::Topping ? 0.3f : 0.8f, [this] { bury_older_ones(); });
+}
+
+void Decoration::bury_older_ones() const {
+  const Vec3 place = object().position();
+  for (const Object& other : object().parent().children()) {
+    if (other == object()) break;
+    if ((other.position() - place).length() > kRightOnTop) continue;
+    Decoration* older = other.try_get<Decoration>();
+    if (older == nullptr || (kind_ == Kind::Sprinkle && older->kind_ == Kind::Topping)) continue;
+    older->cover_ += kind_ == Kind::Topping ? kToppingCover : 1;
+    if (older->cover_ >= kBuried) other.deactivate();
+  }
+}
+
+}  // namespace gloop
