@@ -2,14 +2,11 @@
 
 #include "shared/drag_base.h"
 #include "shared/steps.h"
-#include "shell/touch_button.h"
 #include "shell/zembra.h"
 
 namespace gloop {
 
 void bring_in_next() { slide_in("next", 3.8f, Ease::OutBack); }
-
-void switch_button(const Object& button, bool on) { button.get<TouchButton>().set_enabled(on); }
 
 Tween wiggle(const Object& object, float angle, float time) {
   return object.punch_rotation({0, 0, angle}, time, 1);
@@ -37,7 +34,7 @@ Sequence await_scissors(Object pack, Vec2 point, Object scissors, Vec2 scissors_
   hop_to(pack, point, 0.5f);
   scissors.move_to(scissors_point, 1).ease(Ease::OutBack).delay(1);
   co_await seconds(2);
-  switch_button(scissors, true);
+  zembra::but_on(scissors);
 }
 
 Sequence PackStep::cut_open(Object pack, std::string sound, float tilt) {

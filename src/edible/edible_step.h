@@ -20,7 +20,6 @@ inline constexpr float kPourTilt = 63.51f;  // degrees
 
 // The button "next" comes in from the right.
 void bring_in_next();
-void switch_button(const Object& button, bool on);
 // One linear swing of `angle` degrees and back.
 Tween wiggle(const Object& object, float angle, float time = 1);
 // A drop zone takes no more.

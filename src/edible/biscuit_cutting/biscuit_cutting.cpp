@@ -62,7 +62,7 @@ Sequence OreoCut::Kainchi() {
 Sequence OreoCut::OreoBtn() {
   const Object top = current(OreoUperLayer);
   find("Hand2").hide();
-  switch_button(top, false);
+  zembra::but_off(top);
   wiggle(top, 360, 2);
   co_await seconds(2);
 

@@ -2,6 +2,7 @@
 
 #include "edible/eating/toppings_panel.h"
 #include "shell/game_manager.h"
+#include "shell/zembra.h"
 
 namespace gloop {
 namespace {
@@ -41,7 +42,7 @@ void EatScript5::bite() {
   A = 0;
   const Object again = find_component<ToppingNuetella>().EatAgainBtn;
   again.scale_to({1, 1}, 1).ease(Ease::Linear);
-  switch_button(again, true);
+  zembra::but_on(again);
 }
 
 void EatScript5::put_topping() const {

@@ -70,7 +70,7 @@ void ToppingNuetella::Next() {
   zembra::particles_1();
   MainSLime.collider().enable();
   const Object next = find("next");
-  switch_button(next, false);
+  zembra::but_off(next);
   next.destroy_after(0.5f);
   taps().CheckSprinkles = false;
   taps().checkEat = true;
@@ -80,7 +80,7 @@ void ToppingNuetella::Next() {
 }
 
 void ToppingNuetella::EatAgain() {
-  switch_button(EatAgainBtn, false);
+  zembra::but_off(EatAgainBtn);
   for (const Object& bite : find("ToppingParent").children()) bite.destroy();
   EatAgainBtn.scale_to({}, 0.5f);
   zembra::particles_2();

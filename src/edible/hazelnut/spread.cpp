@@ -22,7 +22,7 @@ void NutellaScene::on_start() {
 
 void NutellaScene::NutellaOpen() {
   find("hand").hide();
-  switch_button(NutellaBottle, false);
+  zembra::but_off(NutellaBottle);
   hop_to(NutellaBottle.child(1), {10, 0}, 2, 1);
   hop_to(knife, kKnifeInJar, 2).delay(1);
 }
@@ -31,7 +31,7 @@ Sequence NutellaScene::KnifeClick() {
   zembra::hit(knife.child(0));
   find("hand1").hide();
   find("hand2").show();
-  switch_button(knife, false);
+  zembra::but_off(knife);
   knife.punch_rotation({37, 0, 0}, 1, 2);
   co_await seconds(0.5f);
 
@@ -69,7 +69,7 @@ Sequence NutellaBowlCollision::receive_scoop(Object knife) {
     hand_over_to_mixer(knife);
   } else {
     find("hand1").show();
-    switch_button(knife, true);
+    zembra::but_on(knife);
     knife.collider().enable();
   }
 }

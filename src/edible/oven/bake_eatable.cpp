@@ -29,7 +29,7 @@ Sequence BakeEatable::BowlClick() {
   const Object door = Oven.child(0);
   find("hand").hide();
   door.move_local_x(-7, 1);
-  switch_button(MainBowl, false);
+  zembra::but_off(MainBowl);
   zembra::hit(MainBowl);
   MainBowl.set_parent(Oven);
   MainBowl.move_local_to({-0.41f, -0.26f}, 1).ease(Ease::Linear).delay(0.5f);
@@ -38,12 +38,12 @@ Sequence BakeEatable::BowlClick() {
   co_await seconds(4);
 
   find("hand1").show();
-  switch_button(OvenBtn, true);
+  zembra::but_on(OvenBtn);
 }
 
 Sequence BakeEatable::clickbtn() {
   find("hand1").hide();
-  switch_button(OvenBtn, false);
+  zembra::but_off(OvenBtn);
   OvenBtn.turn_to(180, 1).ease(Ease::Linear);
   co_await seconds(2);
   co_await bake();
@@ -99,7 +99,7 @@ Sequence MarshmellowCol::take_oil(Object bottle) {
   co_await seconds(2);
 
   find("hand").show();
-  switch_button(object(), true);
+  zembra::but_on(object());
 }
 
 }  // namespace gloop

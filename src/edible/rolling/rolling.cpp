@@ -53,7 +53,7 @@ Object ColorOreo::dough() const { return AllAni.at(game().Eadblecolor); }
 
 void ColorOreo::stamp(int round) const {
   zembra::hit(CutterObj);
-  switch_button(CutterObj, false);
+  zembra::but_off(CutterObj);
   wiggle(CutterObj, 10);
   CuttingObj.at(round).show();
   CuttingObj.at(round).set_position(CutterObj.position());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edible/edible_step.h"
+#include "shell/zembra.h"
 
 namespace gloop {
 
@@ -21,7 +22,7 @@ class ColorOreo : public EdibleStep {
   void cutter();
   void Cutter1();
   Sequence Cutter2();
-  void EnabCutter() { switch_button(CutterObj, true); }
+  void EnabCutter() { zembra::but_on(CutterObj); }
 
   void on_start() override;
 

@@ -10,7 +10,7 @@ void Sugarmixing::ClickSugar() {
   MainSugar.sprite().set(SugarLayer);
   zembra::hit(MainSugar);
   zembra::click();
-  switch_button(MainSugar, false);
+  zembra::but_off(MainSugar);
   MainSugar.clips().enable();
   play_stream(MainSugar.child(0));
   SuagarInTable.fade_to(1, 3).delay(2);

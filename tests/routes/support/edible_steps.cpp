@@ -160,6 +160,7 @@ void decorate_and_eat(Child& child, int colour) {
 
   child.tap("next");
   child.wait_to_see("EatText");
+  child.wait(2);
   for (int bite = 0; bite < 26; ++bite) {
     EXPECT_FALSE(child.can_touch("EatAgain"));
     child.tap_at(spot_on_slime(bite * 11));
