@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "shared/drag_new.h"
 #include "shared/mixing_stop.h"
+#include "shared/steps.h"
 #include "slime_recipes/glitter/drag_gli.h"
 #include "slime_recipes/glitter/gli_col.h"
 #include "slime_recipes/glitter/gli_main.h"
@@ -17,6 +18,10 @@ constexpr Vec2 kBox{2.7f, -0.9f};
 constexpr Vec2 kTray{-2.05f, -0.95f};
 constexpr float kShakeTime = 4;
 constexpr float kShelvedSize = 0.3f;
+// The row of finished jars, to the left of the next button.
+constexpr Vec2 kFirstOnShow{-3.65f, -0.8f};
+constexpr float kShowSpacing = 1.8f;
+constexpr float kShownSize = 0.72f;
 
 // A place's glow shows for as long as its clip is left running.
 class ShownByClip : public Component {
@@ -95,19 +100,53 @@ Clip shaking(const Prop& jar, const Prop& whirl) {
       .swing(Channel::Y, kJarPlace.y, kJarPlace.y + 0.14f, kRocks);
 }
 
-// Gives the function that makes a finished jar pop up on the backdrop's shelf.
-std::function<void()> shelving(int number) {
-  const std::string_view palette = kGlitterPalettes[number];
-  const Prop jar = spawn("Shelved jar").at({2.1f + 0.72f * static_cast<float>(number), 1.91f});
-  jar.picture(art("jar_full", palette), order::kTable)
-      .with<SpriteRenderer>(art("jar_front"), order::kTable + 1);
-  jar.spawn("cap").at(kCapOnJar).picture(art("cap", palette), order::kTable + 2);
-  return [jar = jar.scaled(0)] {
-    jar.scale_to({kShelvedSize, kShelvedSize}, 0.5f).ease(Ease::OutBack).delay(1.2f);
-  };
+// The finished jars, in small. Each pops up on the backdrop's shelf; with the last, all four hop
+// down and dance on the table.
+class Showcase : public Component {
+ public:
+  Showcase() { handle("Shelve", &Showcase::shelve); }
+
+  std::vector<Object> jars;
+
+ private:
+  Sequence shelve() {
+    const Object jar = jars.at(finished_++);
+    const bool last = finished_ == jars.size();
+    co_await seconds(last ? 0.6f : 1.2f);
+    jar.scale_to({kShelvedSize, kShelvedSize}, 0.4f).ease(Ease::OutBack);
+    if (!last) co_return;
+
+    co_await seconds(0.4f);
+    for (Vec2 place = kFirstOnShow; const Object& shown : jars) {
+      hop_to(shown, place, 0.8f, 0.6f);
+      shown.scale_to({kShownSize, kShownSize}, 0.6f);
+      shown.clips().enable();
+      place.x += kShowSpacing;
+      co_await seconds(0.12f);
+    }
+    find("twinkles").particles().play();
+  }
+
+  std::size_t finished_ = 0;
+};
+
+Object add_showcase() {
+  Showcase& showcase = spawn("Showcase").add<Showcase>();
+  for (float x = 2.1f; const std::string_view palette : kGlitterPalettes) {
+    const Prop jar = spawn("Finished jar").at({x, 1.91f}).scaled(0);
+    jar.picture(art("jar_full", palette), order::kContents)
+        .with<SpriteRenderer>(art("jar_front"), order::kContents + 1);
+    jar.spawn("cap").at(kCapOnJar).picture(art("cap", palette), order::kContents + 2);
+    jar.spawn("shadow").at({0, -1.4f}).scaled(1.1f).picture(kProps("shadow"), order::kTable);
+    jar.clip(Clip(0.9f).looping().swing(Channel::Angle, -4, 4)).off<ClipPlayer>();
+    showcase.jars.push_back(jar);
+    x += 0.72f;
+  }
+  spawn("twinkles").at({-1, -0.7f}).emits(twinkles({6.5f, 2.4f}), order::kStream);
+  return showcase.object();
 }
 
-Prop add_jar(const Prop& group, int number) {
+Prop add_jar(const Prop& group, int number, const Object& showcase) {
   const std::string_view palette = kGlitterPalettes[number];
   const std::string digit = std::to_string(number);
   const Prop jar = group.spawn("Jar" + digit).at({number == 0 ? kJarPlace.x : -10, kJarPlace.y});
@@ -128,7 +167,7 @@ Prop add_jar(const Prop& group, int number) {
   const Prop whirl = mixed.spawn("whirl").at({0, -0.35f}).picture(art("whirl"), order::kMix + 1);
   mixed.clip(shaking(jar, whirl.faded(0))).off<ClipPlayer>().with<MixingStop>();
   progress_bar_of(mixed, {}).under(overlay()).at({3.25f, 2.6f}).scaled(0.8f);
-  mixed.add<Cue>(shelving(number), "Shelve");
+  mixed.add<Cue>([showcase] { showcase.send("Shelve"); }, "Shelve");
   return guide(jar, Gesture::hold());
 }
 
@@ -152,8 +191,9 @@ void add_jars(GliMain& scene) {
   const Prop group = spawn("Jars").inactive();
   auto& detector = add_controller<ShakeDeduction>();
   detector.disable();
+  const Object showcase = add_showcase();
   for (int number = 0; number < std::ssize(kGlitterPalettes); ++number) {
-    scene.Jars.push_back(add_jar(group, number));
+    scene.Jars.push_back(add_jar(group, number, showcase));
     scene.Cap.push_back(add_cap(group, number, scene.object()));
     detector.Ani.push_back(scene.Jars.back().child(GliMain::kShakingChild));
   }
