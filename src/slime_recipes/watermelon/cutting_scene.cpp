@@ -14,16 +14,13 @@ constexpr Vec2 kMelon{0, -0.1f};  // the middle of the cut
 constexpr Vec2 kOpenMelon{-2.41f, kMelon.y};
 constexpr Vec2 kKnife{3.25f, -1.6f};
 constexpr Vec2 kSpoonHead{-1, -0.1f};
-constexpr Vec2 kHoles[] = {{-1, 0.02f}, {-0.1f, 0.3f}, {0.95f, 0.05f}, {0.05f, -0.3f}};
 
 void add_melon() {
-  const Prop below = spawn("WaterMeloenBelow").at(kMelon);
-  auto& target = below.picture(art("melon_below"), order::kVesselBack)
-                     .trigger({3.8f, 3.4f})
-                     .add<WaterMelonCol>();
-  for (const Vec2 hole : kHoles) {
-    below.spawn("hole").at(hole).picture(art("hole"), order::kContents).hidden();
-    target.PSTS.push_back(kOpenMelon + hole - kSpoonHead);
+  const Prop below = half_melon("WaterMeloenBelow").at(kMelon);
+  auto& target = below.trigger({3.8f, 3.4f}).add<WaterMelonCol>();
+  for (const Object& hole : below.children()) {
+    hole.hide();
+    target.PSTS.push_back(kOpenMelon + hole.local_position().xy() - kSpoonHead);
   }
   // The line is drawn on the top, and lifts with it.
   const Prop top = spawn("W1").at({0, -0.55f}).picture(art("melon_top"), order::kVesselFront);
@@ -49,7 +46,8 @@ void build_watermelon_cutting() {
       .picture(art("ball"), order::kItem + 1)
       .hidden();
   hint_hand("hand", kMelonSpoonPlace, Gesture::drag_to(kOpenMelon)).hidden();
-  next_button("next", scene.object(), "Next");
+  // Above the spoon, clear of the bowl.
+  next_button("next", scene.object(), "Next").at({kNextWaits.x, 1.5f, kNextWaits.z});
 }
 
 }  // namespace gloop

@@ -10,7 +10,8 @@ namespace gloop {
 namespace {
 
 constexpr Folder art = kMelonArt;
-constexpr Vec2 kBowl{-0.1f, -0.5f};
+constexpr Vec2 kBowl{-0.1f, -0.45f};
+constexpr float kBowlSize = 1.3f;              // until the oven takes it
 constexpr Vec2 kWindow{kOvenDoorShut, -0.5f};  // on the oven
 constexpr std::array<std::string_view, kGummyCount> kFlavours{"yellow", "green", "orange", "purple",
                                                               "blue"};
@@ -34,8 +35,24 @@ class OvenLamp : public Component {
   bool lit_ = false;
 };
 
+// Leaves to the left as soon as the bowl moves aside, for the oven is about to land in its place.
+class MakesRoom : public Component {
+ public:
+  explicit MakesRoom(Object bowl) : bowl_(bowl) {}
+
+  void on_frame() override {
+    if (bowl_.position().x == kBowl.x) return;
+    send_out(object(), -7, 0.8f, Ease::InBack);
+    remove();
+  }
+
+ private:
+  Object bowl_;
+};
+
 Prop add_bowl() {
-  const Prop bowl = melon_bowl("BowlWaterMelon").at(kBowl).trigger({2.7f, 2.2f}, {0, -0.25f});
+  const Prop bowl =
+      melon_bowl("BowlWaterMelon").at(kBowl).scaled(kBowlSize).trigger({2.7f, 2.2f}, {0, -0.25f});
   bowl.add<WaterMelonCol>().Pack = art("gummy_pack_open");
   add_melon_balls(bowl);
   bowl.spawn("Liquid").picture(art("juice"), order::kMix).faded(0);
@@ -77,7 +94,9 @@ void add_oven(const Object& scene) {
 void build_gummy_liquid() {
   set_stage(art("juice_stall"));
   const Object scene = add_controller<GummyThick>().object();
-  const Prop pack = guide_to(item<Drag>("candy-pack", art("gummy_pack")), add_bowl());
+  const Prop bowl = add_bowl();
+  half_melon("Scooped melon").at({-3.3f, 0.1f}).scaled(0.6f).with<MakesRoom>(bowl);
+  const Prop pack = guide_to(item<Drag>("candy-pack", art("gummy_pack")), bowl);
   add_stream(pack.spawn("stream").at({-0.5f, 0.8f}),
              {Flow::Bits, kWhite, kBowl.y, 1.9f, 230, 0.7f, art.variants("gummy", kFlavours)});
   add_oven(scene);

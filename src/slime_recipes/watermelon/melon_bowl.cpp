@@ -4,6 +4,14 @@
 
 namespace gloop {
 
+Prop half_melon(std::string name) {
+  constexpr Vec2 kHoles[] = {{-1, 0.02f}, {-0.1f, 0.3f}, {0.95f, 0.05f}, {0.05f, -0.3f}};
+  const Prop melon = spawn(std::move(name)).picture(kMelonArt("melon_below"), order::kVesselBack);
+  for (const Vec2 hole : kHoles)
+    melon.spawn("hole").at(hole).picture(kMelonArt("hole"), order::kContents);
+  return melon;
+}
+
 Prop melon_bowl(std::string name) {
   return vessel(std::move(name), kMelonArt("glass_back"), kMelonArt("glass_front")).with<Shadow>();
 }

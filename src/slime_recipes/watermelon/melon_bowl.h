@@ -1,6 +1,6 @@
 #pragma once
 
-// The glass bowl that carries the melon through the recipe's three scenes.
+// The melon, and the glass bowl that carries it through the recipe's three scenes.
 
 #include <array>
 
@@ -9,6 +9,10 @@
 namespace gloop {
 
 inline constexpr Folder kMelonArt{"slime_recipes/watermelon"};
+
+// The lower half of the melon. Its pivot is the middle of the cut, and its children are the holes
+// that the four scoops leave.
+Prop half_melon(std::string name);
 
 // Its pivot is the middle of its opening.
 Prop melon_bowl(std::string name);
