@@ -74,10 +74,6 @@ ROUTE(MagneticSlime) {
   play_prints(child);
 }
 
-TRIAL(WatermelonStretch, "ActivitySelection", {{"WaterMelon", 1}}) {
-  play_watermelon_stretch(child);
-}
-
 TEST(MagnetPlay, MagnetsFaceTheFingerOnlyWithinTheirWindows) {
   Child child(Trial{"MagnetPlay"});
   const Object first = child.wait_for("Magnet1");

@@ -4,6 +4,7 @@
 #include "routes/support/menus.h"
 #include "routes/support/mixing.h"
 #include "routes/support/slime_play.h"
+#include "routes/support/slime_pull.h"
 #include "shell/game_manager.h"
 
 namespace gloop {
@@ -48,6 +49,8 @@ void shake_jars(Child& child) {
   }
   child.wait_for("next1");
   EXPECT_EQ(game().Gliintval, 3);
+  child.wait(2);
+  EXPECT_LT(find("Finished jar").position().y, 0) << "they have come down from the shelf";
   child.tap("next1");
 }
 
@@ -129,6 +132,7 @@ void melt_gummies(Child& child) {
   child.drag("candy-pack", "BowlWaterMelon");
   child.wait_to_see("Oven");
   EXPECT_TRUE(child.sees("G4"));
+  EXPECT_FALSE(child.sees("Scooped melon")) << "it has made room";
   EXPECT_FALSE(child.can_touch("Pin"));
   child.drag("BowlWaterMelon", "Oven");
   child.wait_for("Pin");
@@ -162,6 +166,7 @@ ROUTE(Watermelon) {
   mix_melon(child);
   EXPECT_THAT(plays_on_offer(child),
               ElementsAre("PlayWatermelon", "PlayStretch", "PlayDots", "PlaySuperSlime"));
+  play_watermelon_stretch(child);
   poke(child, "watermelon");
 }
 

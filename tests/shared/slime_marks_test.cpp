@@ -41,6 +41,17 @@ TEST_F(SlimeMarks, EveryFingerThatComesDownOnTheSlimeLeavesAMarkForFourSeconds) 
   EXPECT_EQ(slime.child_count(), 0);
 }
 
+TEST_F(SlimeMarks, ASlimeMayBePutAwayWhileItWobbles) {
+  const Prop slime = add_slime("Color");
+  spawn("Play").add<EatScript4>().PokingObject = mark;
+  tap({0, 0});
+  wait(0.3f);
+  ASSERT_NE(slime.scale().x, 1);
+  slime.deactivate();
+  wait(1);
+  EXPECT_EQ(slime.scale().x, 1) << "or it would never wobble again";
+}
+
 TEST_F(SlimeMarks, HalloweenDotsPileUpWithoutADotsPlayAndTheTenthBringsTheNextButton) {
   add_sound("squeez");
   add_sound("Cap");
