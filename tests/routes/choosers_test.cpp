@@ -12,6 +12,11 @@ ROUTE(RecipeBook) {
     child.scroll_to("Recipe" + number);
     child.tap("Recipe" + number);
     child.tap("Page" + number + "/Slime");
+    for (const Object& thing : active_objects()) {
+      if (thing.name() != "Ingredient") continue;
+      const Vec3 reach = thing.collider().size * thing.scale().x;
+      EXPECT_GE(std::min(reach.x, reach.y), 0.9f) << "page " << page;
+    }
     child.wait(1);
     EXPECT_FALSE(child.sees("home"));
     child.tap("Back");

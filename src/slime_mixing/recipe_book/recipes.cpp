@@ -1,82 +1,161 @@
 #include "slime_mixing/recipe_book/recipes.h"
 
+#include "kit/stage.h"
+
 namespace gloop {
 namespace {
 
-constexpr Ingredient kWater{"kit/props/jug", "splash"};
-constexpr Ingredient kSoda{"kit/props/baking_soda", "crunch"};
-constexpr Ingredient kSalt{"kit/props/salt", "shake_salt"};
-constexpr Ingredient kFoam{"kit/props/foam_can", "spray"};
-constexpr Ingredient kPaste{"kit/props/toothpaste.red", "squeeze"};
-constexpr Ingredient kBorax{"kit/props/borax", "crunch"};
-constexpr Ingredient kGlue{"kit/props/glue", "plop"};
-constexpr Ingredient kSpoon{"kit/props/spoon", "tick"};
-constexpr Ingredient kHand{"play/hand_prints/hand", "squish_1"};
+using Steps = decltype(Recipe::steps);
 
-constexpr Ingredient kGlitter{"slime_mixing/shopping/glitter", "sparkle"};
-constexpr Ingredient kSequins{"slime_mixing/shopping/sequins", "sparkle"};
-constexpr Ingredient kShell{"slime_mixing/shopping/shell", "bubble_pop"};
-constexpr Ingredient kUnicorn{"slime_mixing/shopping/unicorn", "magic"};
-constexpr Ingredient kChocolate{"slime_mixing/shopping/chocolate", "crack"};
-constexpr Ingredient kPumpkin{"slime_mixing/shopping/pumpkin", "boing"};
-constexpr Ingredient kLipstick{"slime_mixing/shopping/lipstick", "pop"};
-constexpr Ingredient kFish{"slime_recipes/toppings/mermaid/fish", "splash"};
-constexpr Ingredient kStarfish{"slime_recipes/toppings/mermaid/star", "ding"};
-constexpr Ingredient kBat{"slime_recipes/toppings/halloween/bat", "flap"};
-constexpr Ingredient kGhost{"slime_recipes/toppings/halloween/ghost", "woosh"};
-constexpr Ingredient kKnife{"slime_recipes/watermelon/knife", "chop"};
-constexpr Ingredient kBaller{"slime_recipes/watermelon/baller", "plop"};
-constexpr Ingredient kGummies{"slime_recipes/watermelon/gummy_pack", "boing"};
-constexpr Ingredient kOven{"slime_recipes/watermelon/oven", "ding"};
-constexpr Ingredient kPowder{"kit/props/layer_powder", "crunch"};
+constexpr Folder kFirstStir{"slime_mixing/first_stir"};
+constexpr Folder kToppings{"slime_recipes/toppings"};
 
-constexpr Ingredient kBalloon{"slime_mixing/recipe_book/balloon", "rubber"};
-constexpr Ingredient kBlossom{"slime_mixing/recipe_book/blossom", "ding"};
-constexpr Ingredient kEyes{"slime_mixing/recipe_book/eyes", "boing"};
-constexpr Ingredient kGem{"slime_mixing/recipe_book/gem", "sparkle"};
-constexpr Ingredient kIronPowder{"slime_mixing/recipe_book/iron_powder", "crunch"};
-constexpr Ingredient kMagnet{"slime_mixing/recipe_book/magnet", "hit"};
-constexpr Ingredient kMelon{"slime_mixing/recipe_book/melon", "bite"};
-constexpr Ingredient kPaints{"slime_mixing/recipe_book/paints", "plop"};
-constexpr Ingredient kRainbow{"slime_mixing/recipe_book/rainbow", "magic"};
-constexpr Ingredient kRose{"slime_mixing/recipe_book/rose", "ding"};
-constexpr Ingredient kSnowflake{"slime_mixing/recipe_book/snowflake", "sparkle"};
+Ingredient water() { return {"splash", {kProps("jug")}}; }
+Ingredient glue() { return {"plop", {kProps("glue"), kProps("glue_cap")}}; }
+Ingredient borax() { return {"crunch", {kProps("borax")}}; }
+Ingredient hand() { return {"squish_1", {Sprite("play/hand_prints/hand")}}; }
+
+// Most recipes begin with the white base slime, and these stand for its making.
+std::vector<Ingredient> base() {
+  return {water(), glue(), {"spray", {kProps("foam_can")}}, borax()};
+}
+
+// A recipe's own vessel with what is stirred into it, its spoon, and the friend who looks on.
+std::vector<Ingredient> first_stir(const std::string& recipe, const std::string& vessel,
+                                   const std::string& contents) {
+  return {{"plop",
+           {kFirstStir("bowl_back", vessel), kFirstStir(recipe + "_" + contents, recipe),
+            kFirstStir(vessel + "_front")}},
+          {"tick", {kFirstStir(recipe + "_spoon")}},
+          {"boing", {kFirstStir(recipe + "_friend")}}};
+}
+
+Steps glitter() {
+  constexpr Folder art{"slime_recipes/glitter"};
+  std::vector<Ingredient> bottles;
+  for (const char* colour : {"green", "yellow", "blue", "red"}) {
+    bottles.push_back({"sparkle", {art("bottle", colour)}});
+  }
+  return {{{{"pop", {art("box_closed")}},
+            {"sparkle", {art("jar_back"), art("jar_mixed", "blue"), art("jar_front")}},
+            {"shake_salt", {art("shake_device")}}},
+           bottles,
+           {glue(), {"sparkle", {art("scoop")}}, borax(), {"tick", {art("spoon")}}}}};
+}
+
+Steps mermaid() {
+  return {{base(),
+           first_stir("mermaid", "shell", "pearls"),
+           {{"bubble_pop", {kToppings("mermaid/shell")}},
+            {"splash", {kToppings("mermaid/fish")}},
+            {"ding", {kToppings("mermaid/star")}},
+            {"squish_2", {kToppings("mermaid/octopus")}}}}};
+}
+
+Steps unicorn() {
+  constexpr Folder art{"slime_recipes/unicorn"};
+  return {{base(),
+           {{"plop", {art("mould", "body")}},
+            {"plop", {art("mould", "head")}},
+            {"plop", {art("mould", "tail")}}},
+           {{"ding", {art("horn")}},
+            {"flap", {art("wing")}},
+            {"sparkle", {art("mane")}},
+            {"magic", {art("card")}}}}};
+}
+
+Steps chocolate() {
+  return {{base(),
+           first_stir("chocolate", "crock", "chunks"),
+           {{"squish_2", {kFirstStir("mix", "chocolate")}}, hand()}}};
+}
+
+Steps watermelon() {
+  constexpr Folder art{"slime_recipes/watermelon"};
+  const auto dish = [&](const char* sound, const std::string& food) {
+    return Ingredient{
+        sound, {art("dish_back"), art("dish_" + food), art("heap_" + food), art("dish_front")}};
+  };
+  return {{{{"bite", {art("melon_below")}}, {"chop", {art("knife")}}, {"plop", {art("baller")}}},
+           {{"squish_2", {art("ball")}}, {"boing", {art("gummy_pack")}}, {"ding", {art("oven")}}},
+           {{"splash", {art("glass_back"), art("juice"), art("glass_front")}},
+            dish("sparkle", "glitter"),
+            dish("crack", "chocolate")}}};
+}
+
+Steps pop_it() {
+  constexpr Folder art{"slime_recipes/popit"};
+  std::vector<Ingredient> colours;
+  for (const char* colour : {"red", "yellow", "green", "blue"}) {
+    colours.push_back({"plop", {art("bottle", colour)}});
+  }
+  return {{base(),
+           colours,
+           {{"squeeze", {art("bundle_ready")}},
+            {"tick", {art("mould")}},
+            {"bubble_pop", {art("popit"), art("face", "happy")}}}}};
+}
+
+Steps frozen() {
+  constexpr Folder art{"slime_recipes/frozen"};
+  return {{{water(), borax(), {"tick", {kProps("spoon_steel")}}},
+           {water(), {"plop", {art("glue_back"), art("glue_contents"), art("glue_front")}}, hand()},
+           {{"sparkle",
+             {art("shaker_back"), art("shaker_contents"), art("shaker_front"), art("shaker_lid")}},
+            {"splash", {kProps("cup_back"), kProps("cup_water"), kProps("cup_front")}},
+            {"magic", {art("flake")}}}}};
+}
+
+Steps halloween() {
+  return {{base(),
+           first_stir("halloween", "cauldron", "potion"),
+           {{"boing", {kToppings("halloween/pumpkin")}},
+            {"flap", {kToppings("halloween/bat")}},
+            {"woosh", {kToppings("halloween/ghost")}},
+            {"stamp", {kToppings("eye_stamp")}}}}};
+}
+
+Steps floral() {
+  constexpr Folder art{"slime_recipes/floral"};
+  return {{{{"ding", {Sprite("slime_mixing/recipe_book/flower")}}, {"chop", {art("knife")}}},
+           {{"pop", {art("blossom")}},
+            {"crunch", {art("grinder_back"), art("grinder_front")}},
+            {"tick", {art("crank")}}},
+           {{"sparkle", {art("powder")}},
+            {"tick", {art("spoon")}},
+            {"squish_2", {art("mix", "floral")}}}}};
+}
+
+Steps cosmetic() {
+  constexpr Folder art{"slime_recipes/vanity"};
+  return {{base(),
+           {{"pop", {art("lipstick", "red")}},
+            {"plop", {art("polish", "purple")}},
+            {"sparkle", {art("kit", "blue")}}},
+           {hand(), {"squish_2", {art("marbled_mix", "cosmetic")}}}}};
+}
+
+Steps magnetic() {
+  constexpr Folder art{"slime_recipes/magnetic"};
+  return {{base(),
+           {{"crunch", {art("bottle")}}, hand(), {"squish_2", {art("mix", "magnetic")}}},
+           {{"hit", {art("horseshoe")}}, {"hit", {art("bar")}}}}};
+}
 
 }  // namespace
 
 std::vector<Recipe> recipes() {
-  // Most recipes begin with the base slime, which is made in a pan and a bowl.
-  const std::vector pan{kWater, kSoda, kSalt, kFoam, kPaste};
-  const std::vector bowl{kBorax, kWater, kGlue, kSpoon};
-  return {
-      {"Glitter", "glitter", "glitter", rgb(0xffe6fa), {pan, bowl, {kGlitter, kSequins, kGem}}},
-      {"Mermaid", "mermaid", "mermaid", rgb(0xdcfaf6), {pan, bowl, {kShell, kFish, kStarfish}}},
-      {"Unicorn", "unicorn", "pink", rgb(0xffe8f3), {pan, bowl, {kUnicorn, kBalloon, kRainbow}}},
-      {"Chocolate", "chocolate", "chocolate", rgb(0xffecd9), {pan, bowl, {kChocolate, kSpoon}}},
-      {"Watermelon",
-       "watermelon",
-       "watermelon",
-       rgb(0xe8fbd9),
-       {{{kMelon, kKnife, kBaller}, {kGummies, kOven}, {kGlitter, kHand, kChocolate}}}},
-      {"Pop-it", "pop_it", "yellow", rgb(0xfff7d1), {pan, bowl, {kPaints, kHand, kEyes}}},
-      {"Frozen",
-       "frozen",
-       "frozen",
-       rgb(0xdff3ff),
-       {{{kWater, kBorax, kSpoon}, {kWater, kGlue, kHand}, {kGlitter, kSnowflake, kHand}}}},
-      {"Halloween", "halloween", "halloween", rgb(0xeee0ff), {pan, bowl, {kPumpkin, kBat, kGhost}}},
-      {"Flowers",
-       "floral",
-       "floral",
-       rgb(0xffebee),
-       {{{kRose, kKnife}, {kBlossom, kHand}, {kPowder, kSpoon}}}},
-      {"Lipstick", "cosmetic", "cosmetic", rgb(0xffe4e1), {pan, bowl, {kLipstick, kHand}}},
-      {"Magnetic",
-       "magnetic",
-       "magnetic",
-       rgb(0xe4ebfa),
-       {pan, bowl, {kIronPowder, kHand, kMagnet}}},
-  };
+  return {{"Glitter", "glitter", "glitter", rgb(0xffe6fa), glitter()},
+          {"Mermaid", "mermaid", "mermaid", rgb(0xdcfaf6), mermaid()},
+          {"Unicorn", "unicorn", "pink", rgb(0xffe8f3), unicorn()},
+          {"Chocolate", "chocolate", "chocolate", rgb(0xffecd9), chocolate()},
+          {"Watermelon", "watermelon", "watermelon", rgb(0xe8fbd9), watermelon()},
+          {"Pop-it", "pop_it", "yellow", rgb(0xfff7d1), pop_it()},
+          {"Frozen", "frozen", "frozen", rgb(0xdff3ff), frozen()},
+          {"Halloween", "halloween", "halloween", rgb(0xeee0ff), halloween()},
+          {"Flowers", "floral", "floral", rgb(0xffebee), floral()},
+          {"Lipstick", "cosmetic", "cosmetic", rgb(0xffe4e1), cosmetic()},
+          {"Magnetic", "magnetic", "magnetic", rgb(0xe4ebfa), magnetic()}};
 }
 
 }  // namespace gloop

@@ -13,29 +13,38 @@ namespace {
 constexpr Folder art{"slime_mixing/recipe_book"};
 constexpr Folder kTiles{"shell/tiles"};
 constexpr float kLeftPage = -2.05f;
-constexpr float kRightPage = 2.15f;
+constexpr float kRightPage = 2.12f;
 
 enum Order { kPaper, kStrip, kPicture };
 
+// Drawn to fill a cell of the strip, all of which answers to a touch.
+void add_ingredient(const Prop& strip, const Ingredient& thing, Rect cell) {
+  Rect bounds = thing.layers.front().bounds();
+  for (const Sprite& layer : thing.layers) {
+    const Rect more = layer.bounds();
+    bounds = {std::min(bounds.left, more.left), std::min(bounds.bottom, more.bottom),
+              std::max(bounds.right, more.right), std::max(bounds.top, more.top)};
+  }
+  const Vec2 size{cell.width(), cell.height()};
+  const float fit = std::min((size.x - 0.04f) / bounds.width(), size.y / bounds.height());
+  const Prop prop = strip.spawn("Ingredient").at(cell.centre() - bounds.centre() * fit).scaled(fit);
+  int order = kPicture;
+  for (const Sprite& layer : thing.layers) prop.add<SpriteRenderer>(layer, order++);
+  prop.box(size / fit, bounds.centre()).with<Jiggle>(std::vector{sfx(thing.sound)});
+}
+
 void add_step(const Prop& page, int step, const std::vector<Ingredient>& things) {
+  constexpr float kRoom = 3.64f;
   const Prop strip =
-      page.spawn("Step").at({kRightPage, 1.42f - 1.55f * step}).picture(art("step"), kStrip);
+      page.spawn("Step").at({kRightPage, 1.36f - 1.53f * step}).picture(art("step"), kStrip);
   strip.spawn("Number")
-      .at({-1.62f, 0.42f})
+      .at({-1.76f, 0.62f})
       .text(std::to_string(step + 1), {.size = 0.3f, .color = kWhite}, kPicture);
 
-  const Vec2 cell{std::min(1.0f, 3.15f / static_cast<float>(things.size())), 1.1f};
-  float x = 0.14f - cell.x * static_cast<float>(things.size() - 1) / 2;
+  const Vec2 cell{std::min(1.15f, kRoom / static_cast<float>(things.size())), 1.1f};
+  float x = -cell.x * static_cast<float>(things.size() - 1) / 2;
   for (const Ingredient& thing : things) {
-    const Sprite picture(thing.picture);
-    const Rect bounds = picture.bounds();
-    const float fit = std::min((cell.x - 0.02f) / bounds.width(), cell.y / bounds.height());
-    strip.spawn("Ingredient")
-        .at(Vec2{x, 0} - bounds.centre() * fit)
-        .scaled(fit)
-        .picture(picture, kPicture)
-        .box(cell / fit, bounds.centre())
-        .with<Jiggle>(std::vector{sfx(thing.sound)});
+    add_ingredient(strip, thing, Rect::around({x, 0}, cell));
     x += cell.x;
   }
 }
