@@ -16,14 +16,15 @@ void cook_soup(Child& child) {
   stir_with(child, "Spoon");
   EXPECT_FALSE(child.sees("OnionLayerFryPan"));
 
-  child.drag("bowlPotato", "frypan");
-  stir_with(child, "SpoonA");
   child.drag("salt", "frypan");
+  EXPECT_TRUE(child.sees("CornLayer")) << "the end of the first stir has brought it";
+  child.drag("bowlPotato", "frypan");
+  EXPECT_FALSE(child.sees("CheeseB"));
+  stir_with(child, "SpoonA");
   child.wait_for("SpoonB");
-  EXPECT_TRUE(child.sees("CornLayer"));
   EXPECT_TRUE(child.sees("CheeseB"));
   stir_with(child, "SpoonB");
-  EXPECT_FALSE(child.sees("CornLayer"));
+  EXPECT_FALSE(child.sees("CheeseB"));
 
   child.drag("pan", "bowl");
   child.wait_for("Next");

@@ -1,4 +1,4 @@
-// Cooking: a vegetable soup is fried, stirred, seasoned, ground smooth and served.
+// Cooking: a vegetable soup is fried, seasoned, stirred, ground smooth and served.
 
 #include "kit/kit.h"
 #include "shared/drag.h"
@@ -23,9 +23,9 @@ enum Order {
   kOnion,
   kFried,
   kBroth,
+  kCorn,
   kPotato,
   kStew,
-  kCorn,
   kCheese,
   kSoup
 };
@@ -39,7 +39,7 @@ Prop add_soup_mix(const Prop& pot, std::string name, const char* picture, int or
                   void (SoupPot::*done)()) {
   const Prop mix = add_mix(pot, std::move(name), {}, std::move(stir), kSurface, kSquash);
   mix.add<Cue>([pot, done] { (pot.get<SoupPot>().*done)(); });
-  progress_bar_of(mix, {2.7f, 3.35f});
+  progress_bar_of(mix, {kPot.x, -1.85f});
   return mix.picture(art(picture), order).scaled(0);
 }
 
@@ -54,12 +54,14 @@ Prop add_pot() {
   add_soup_layer(pot, "OnionLayerFryPan", "layer_onion", kOnion);
   const Prop potatoes = add_soup_layer(pot, "PotatolayerFry", "layer_potato", kPotato);
   const Prop broth = add_soup_layer(pot, "waterlayer", "layer_broth", kBroth);
-  add_soup_layer(pot, "CornLayer", "layer_corn", kCorn);
+  const Prop corn = add_soup_layer(pot, "CornLayer", "layer_corn", kCorn);
   add_soup_layer(pot, "CheeseB", "layer_cheese", kCheese);
 
   add_soup_mix(pot, "Mixing", "fried_onions", kFried, stir_clip("Go"), &SoupPot::onions_fried);
   const Clip stew = stir_clip("Go")
                         .on(potatoes)
+                        .track(Channel::Alpha, {{0, 1}, {0.3f, 0}})
+                        .on(corn)
                         .track(Channel::Alpha, {{0, 1}, {0.3f, 0}})
                         .on(broth)
                         .track(Channel::Scale, {{0, 0.6f}, {2, 1}});
@@ -149,7 +151,8 @@ void build_cooking() {
   add_ingredients(pot);
   add_tools();
   pot.get<SoupPot>().saucepan = add_serving();
-  next_button("Next", cue([] { load_scene("Playroom"); }), "Go").at({7, 1.35f, kNextWaits.z});
+  const Prop next = next_button("Next", cue([] { load_scene("Playroom"); }), "Go");
+  guide(next.at({7, 1.35f, kNextWaits.z}), Gesture::tap());
 }
 
 }  // namespace gloop

@@ -28,7 +28,7 @@ void SoupPot::on_frame() { leave_on_back_key(); }
 
 void SoupPot::onions_fried() {
   end_stir("Spoon", find("Mixing"), "SaladS");
-  find("bowlPotato").move_x(-1.59f, 0.5f).delay(0.7f);
+  run(tip_in(find("CornBowl"), "CornTask"));
 }
 
 void SoupPot::potatoes_stirred() {
@@ -36,7 +36,10 @@ void SoupPot::potatoes_stirred() {
   game().Anim = false;
   find("Steam").particles().play();
   object().audio().play();
-  run(tip_in(find("CornBowl"), "CornTask"));
+  // From here on it is the grinder that makes this sound.
+  find("SpoonSound").audio().stop();
+  find("SpoonSound").audio().clip = sfx("machine");
+  run(tip_in(find("CheeseBowl"), "CheeseTask"));
 }
 
 Sequence SoupPot::tip_in(Object bowl, std::string task) {
@@ -64,10 +67,7 @@ Sequence SoupPot::season(Object salt) {
 
   send_out(salt, -8);
   Dragmix2::PlayEffetcs();
-  // From here on it is the grinder that makes this sound.
-  find("SpoonSound").audio().stop();
-  find("SpoonSound").audio().clip = sfx("machine");
-  co_await tip_in(find("CheeseBowl"), "CheeseTask");
+  find("bowlPotato").move_x(-1.59f, 0.5f).delay(0.7f);
 }
 
 void SoupPot::soup_ground() {

@@ -11,7 +11,7 @@ inline constexpr Vec2 kBowlPourPoint{-0.05f, 3.13f};
 inline constexpr float kBowlPourTilt = 100;
 
 // On "frypan" in the cooking scene. It joins up the steps that Dragmix2 takes: the end of each stir
-// brings what comes next, and it takes the salt.
+// brings what comes next (the corn, the cheese, the table), and the salt brings the potatoes.
 class SoupPot : public Component {
  public:
   Object saucepan;  // "pan", inactive until the soup is done
