@@ -62,6 +62,25 @@ ROUTE(HandSlimeToSuperSlime) {
   EXPECT_FALSE(game().SceneShuffle) << "the next visit begins with the list";
 }
 
+TEST(HandActivities, BothHandlersLeadToTheSamePlaces) {
+  struct Case {
+    int activity;
+    const char* scene;
+    bool hand_mode;
+  };
+  for (const char* handler : {"Level", "Level1"}) {
+    for (const auto& [activity, scene, hand_mode] : {Case{1, "SMScene10Stratch", true},
+                                                     {2, "SlimeHandUpdate", false},
+                                                     {3, "HandActivitySelection", true}}) {
+      Child child(Trial{"HandActivitySelection", {{"HandActivityBool", activity != 1}}});
+      find("HandActivitySelection").send(handler, activity);
+      child.wait(0.2f);
+      EXPECT_EQ(scene_name(), scene) << handler << activity;
+      EXPECT_EQ(game().HandActivityBool, hand_mode) << handler << activity;
+    }
+  }
+}
+
 TRIAL(MermaidPour, "SlimeHandUpdate", {{"SceneShuffle", 1}, {"HandActivityNumber", 4}}) {
   watch_pour(child, "mermaid");
 }

@@ -19,7 +19,18 @@ constexpr std::array<const char*, kHandSlimeLooks.size()> kNames{
 constexpr Vec2 kHeapPlace{0.2f, -2};
 constexpr Vec2 kJarMouth{0.6f, 0.3f};  // while it pours
 
-enum Order { kGlow = -10, kJarBack, kFilling, kStrand, kHeap, kJarFront, kLid, kHand, kTile };
+enum Order {
+  kGlow = -10,
+  kShadow,
+  kJarBack,
+  kFilling,
+  kStrand,
+  kHeap,
+  kJarFront,
+  kLid,
+  kHand,
+  kTile
+};
 
 template <class Controller>
 Controller& open_parlour() {
@@ -61,9 +72,28 @@ class Uncorked : public Component {
   }
 };
 
+// Stays on the counter below the jar, however that is lifted and tipped.
+class CounterShadow : public Drawable {
+ public:
+  CounterShadow() { order = kShadow; }
+
+  void draw(Painter& painter) const override {
+    painter.quad(picture_, {}, Rect::around({object().position().x, -1.8f}, {2.3f, 0.6f}), kWhite);
+  }
+
+ private:
+  Sprite picture_ = kProps("shadow");
+};
+
+// A hand brings it in from the right, and tips it.
 void add_jar() {
   const Prop jar = spawn("jar").at({7, -0.9f}).picture(art("jar_back", "white"), kJarBack);
-  jar.with<Shadow>().spawn("Slime").with<SpriteRenderer>(Sprite(), kFilling);
+  jar.with<CounterShadow>().spawn("Slime").with<SpriteRenderer>(Sprite(), kFilling);
+  jar.spawn("Arm")
+      .at({2.75f, -0.15f})
+      .scaled(0.82f)
+      .turned(-90)
+      .picture(kProps("kneading_hand"), kHand);
   jar.spawn("Glass").picture(art("jar_front", "white"), kJarFront);
   jar.spawn("Cap").picture(art("lid", "white"), kLid).sound(sfx("pop")).with<Uncorked>();
 }
