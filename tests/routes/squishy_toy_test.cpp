@@ -23,6 +23,8 @@ ROUTE(SquishyToy) {
   EXPECT_EQ(child.read("Score"), "1003") << "1 at first, and 1002 physics steps";
   child.wait(2);
   EXPECT_FALSE(find("Toy"));
+  EXPECT_EQ(child.wait_for("Rested toy").sprite().picture().name(), "play/squishy_toy/resting.pig");
+  child.tap("Heap");
   child.tap_once("end replay");
   child.wait_for("Choice5");
   EXPECT_EQ(child.read("Score"), "1003");
@@ -37,6 +39,12 @@ TRIAL(SquishyScoreOfAnEarlierRun, "SquishyToy", {}, {{"LevelNumberToy", 500}}) {
   EXPECT_EQ(find("fill").sprite().fill, 0);
   EXPECT_NEAR(preferences().get("LevelNumberToy"), 700, 5);
   EXPECT_EQ(child.read("Score"), std::to_string(preferences().get("LevelNumberToy")));
+}
+
+TEST(SquishyToy, TheCatOnTheLedgeDribblesFurtherAtEveryPress) {
+  Child child(Trial{"SquishyToy"});
+  for (int press = 0; press < 12; ++press) child.tap_at({0, 2.3f});
+  EXPECT_NEAR(find("slime-1").scale().y, 1.2f, 0.001f);
 }
 
 TEST(SquishyToy, SqueezesOnWhenTheFingerSlipsOffAndLeavesNoOozeBehind) {

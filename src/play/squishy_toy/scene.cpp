@@ -2,6 +2,7 @@
 
 #include "engine/widgets/widgets.h"
 #include "kit/captions.h"
+#include "kit/jiggle.h"
 #include "kit/kit.h"
 #include "play/squishy_toy/squishy_toy.h"
 
@@ -35,6 +36,29 @@ class Squeezing : public Component {
  private:
   Object scene_;
   bool held_ = false;
+};
+
+// When the toy has leapt away, it bounces back in beside all that was squeezed out of it.
+class Encore : public Component {
+ public:
+  void on_frame() override {
+    const SquishyToy& scene = object().get<SquishyToy>();
+    if (scene.Toy && scene.Toy.position().y > kView.bottom) return;
+    pop_up("Heap", Folder{"play/hand_slime"}("heap", kOozes.at(scene.RandomNumber)), {0, -2.2f},
+           0.5f, squishes());
+    pop_up("Rested toy", scene.BeforeQuish.at(scene.ToysNumber), {-2.85f, -2}, 0.46f,
+           {sfx("rubber"), sfx("boing")});
+    pop_up("Hoard", art("hoard"), {2.8f, -2.1f}, 1, {sfx("coin")});
+    disable();
+  }
+
+ private:
+  static void pop_up(const char* name, Sprite picture, Vec2 at, float size,
+                     std::vector<Sound> sounds) {
+    const Prop prop = spawn(name).at(at).picture(picture, kToy).touch_box();
+    prop.with<Jiggle>(std::move(sounds)).scaled(0);
+    prop.scale_to({size, size}, 0.9f).ease(Ease::OutElastic);
+  }
 };
 
 Clip spring() {
@@ -135,6 +159,8 @@ void build_squishy_toy() {
   scene.Buttons1 = end_buttons(
       spawn("Buttons").at({0, 5}).scaled(1.4f), scene.object(), "Btn",
       {.home = SquishyToy::kHome, .store = SquishyToy::kStore, .replay = SquishyToy::kAgain});
+  guide(scene.Buttons1.child("end replay"), Gesture::tap());
+  scene.object().add<Encore>();
 }
 
 }  // namespace gloop
