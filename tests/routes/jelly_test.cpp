@@ -73,6 +73,9 @@ TEST(JellyCoins, SavedOnesUnlockPlaces) {
   child.scroll_to("Place3");
   EXPECT_TRUE(child.sees("Lock3"));
   EXPECT_FALSE(child.can_touch("Place3"));
+  child.tap("Lock3");
+  child.wait_until("the lock rattles", [] { return find("Lock3").audio().playing(); });
+  EXPECT_EQ(game().CoinVal, 2);
 }
 
 }  // namespace

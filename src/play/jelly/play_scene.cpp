@@ -74,7 +74,9 @@ Prop add_jelly(const JellyShape& shape, const Object& coin, const Object& label)
 
 void add_lock(const Prop& card, int number) {
   const Prop lock = card.spawn("Lock" + std::to_string(number));
-  lock.picture(art("lock"), order::kPanel + 4);
+  Button& rattle = lock.picture(art("lock"), order::kPanel + 4).sound(sfx("drop")).add<Button>();
+  rattle.silent = true;
+  rattle.clicked.add([lock] { lock.audio().play(); });
   lock.spawn("coin").at({-0.55f, -0.48f}).scaled(0.6f).picture(kHub("coin"), order::kPanel + 5);
   lock.spawn("price")
       .at({0.2f, -0.48f})
