@@ -1,6 +1,7 @@
 #include "play/jelly/jelly_script.h"
 
 #include "engine/widgets/widgets.h"
+#include "shared/list_sweep.h"
 #include "shared/steps.h"
 #include "shell/game_manager.h"
 #include "shell/navigation.h"
@@ -38,18 +39,12 @@ void jellyscript::PanelBtn(int Select) {
 void jellyscript::PanelEnab() {
   log("Enab");
   PlayerPanel.activate();
-  run(sweep_panel());
+  sweep_list(*this, "P");
   unlock();
   if (const int coins = FridgeCollide::LevelNumber(); coins >= kCoinsPerLock) {
     log(std::to_string(coins));
   }
   show_jellies(false);
-}
-
-Sequence jellyscript::sweep_panel() {
-  run(auto_scroll(find("P"), {1, 1}, {0, 0}, 2));
-  co_await seconds(0.5f);
-  log("L");
 }
 
 void jellyscript::CrossButton() {

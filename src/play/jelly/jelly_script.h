@@ -37,7 +37,6 @@ class jellyscript : public Component {
   void on_start() override;
 
  private:
-  Sequence sweep_panel();
   void show_place(int place) const;
   void show_jellies(bool shown);
 };

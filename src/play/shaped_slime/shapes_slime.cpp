@@ -1,7 +1,7 @@
 #include "play/shaped_slime/shapes_slime.h"
 
-#include "engine/widgets/scroll_view.h"
 #include "shared/drag_base.h"
+#include "shared/list_sweep.h"
 #include "shared/steps.h"
 #include "shell/navigation.h"
 #include "shell/touch_button.h"
@@ -19,8 +19,7 @@ ShapesSlime::ShapesSlime() {
 
 void ShapesSlime::on_start() {
   ZembraAds::Hide_Banner();
-  call_after(0.5f, [] { log("L"); });
-  run(auto_scroll(find("P"), {1, 1}, {0, 0}, 2));
+  sweep_list(*this, "P");
 }
 
 void ShapesSlime::Shape(int Select) {
@@ -53,12 +52,10 @@ Sequence ShapesSlime::ImagCut() {
   for (const Object& part : {cutter, shape}) {
     part.punch_scale({0.2f, 0.2f}, 0.5f, 1, 0.5f).ease(Ease::Linear);
   }
+  hop_to(find("Gli"), SHAPECOL::kJarWaits).delay(1);
   co_await seconds(0.4f);
 
   for (const Object& part : {cutter, shape}) part.set_scale({1, 1});
-  co_await seconds(1);
-
-  hop_to(find("Gli"), SHAPECOL::kJarWaits);
 }
 
 Sequence ShapesSlime::Next() {

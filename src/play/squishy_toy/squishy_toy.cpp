@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/widgets/scroll_view.h"
+#include "shared/list_sweep.h"
 #include "shared/steps.h"
 #include "shell/navigation.h"
 #include "shell/touch_button.h"
@@ -39,10 +39,7 @@ int SquishyToy::ToyInt() { return preferences().get(kScoreKey, 1); }
 
 void SquishyToy::set_ToyInt(int score) { preferences().set(kScoreKey, score); }
 
-void SquishyToy::on_start() {
-  call_after(0.5f, [] { log("L"); });
-  run(auto_scroll(find("P"), {1, 1}, {0, 0}, 2));
-}
+void SquishyToy::on_start() { sweep_list(*this, "P"); }
 
 void SquishyToy::SlectToys(int toy) {
   RandomNumber = random_int(0, 4);

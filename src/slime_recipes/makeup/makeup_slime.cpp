@@ -1,6 +1,6 @@
 #include "slime_recipes/makeup/makeup_slime.h"
 
-#include "engine/widgets/scroll_view.h"
+#include "shared/list_sweep.h"
 #include "shared/steps.h"
 #include "shell/game_manager.h"
 #include "shell/navigation.h"
@@ -37,8 +37,7 @@ void Makeupslime::Btn(int Select) {
     Objsss.at(Select - 1).activate();
   }
   BtnsObj.deactivate();
-  run(auto_scroll(find("PANEL"), {1, 1}, {0, 0}, 2));
-  call_after(0.5f, [] { log("L"); });  // as the list begins to move
+  sweep_list(*this, "PANEL");
   zembra::click();
 }
 

@@ -1,6 +1,6 @@
 #include "slime_recipes/unicorn/horse_complete.h"
 
-#include "engine/widgets/scroll_view.h"
+#include "shared/list_sweep.h"
 #include "shared/steps.h"
 #include "shell/game_manager.h"
 #include "shell/navigation.h"
@@ -22,8 +22,7 @@ horsecomplete::horsecomplete() {
 
 void horsecomplete::on_start() {
   game().GhoraNumber = 0;
-  run(auto_scroll(find("P"), {1, 1}, {0, 0}, 2));
-  call_after(0.5f, [] { log("L"); });  // as the list begins to move
+  sweep_list(*this, "P");
 }
 
 Sequence horsecomplete::Next() {
