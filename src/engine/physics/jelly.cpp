@@ -58,6 +58,28 @@ Vec2 weighted(const std::vector<float>& weights, const std::vector<Vec2>& values
   return sum;
 }
 
+// A wall stops a mass within a step, too suddenly for keep_order(), and its neighbour may slide a
+// little past it. This turns such pairs back about the middle, so that the picture shows no fold.
+void unfold(std::vector<Vec2>& ring, const RestShape& rest) {
+  constexpr float kLeastShare = 0.05f;  // of the area of a slice at rest
+  constexpr int kMostPasses = 12;
+  const Vec2 centre = mean(ring);
+  bool folded = true;
+  for (int pass = 0; pass < kMostPasses && std::exchange(folded, false); ++pass) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const std::size_t j = (i + 1) % ring.size();
+      const Vec2 a = ring[i] - centre, b = ring[j] - centre;
+      if (cross(a, b) > 0) continue;
+      const float lack = kLeastShare * cross(rest[i], rest[j]) - cross(a, b);
+      if (lack <= 0) continue;  // its outline is drawn with an overhang here
+      const float share = lack / (a.dot(a) + b.dot(b));
+      ring[i] -= quarter_turn(b) * share;
+      ring[j] += quarter_turn(a) * share;
+      folded = true;
+    }
+  }
+}
+
 }  // namespace
 
 Jelly::Jelly(b2World& world, SoftBody& body)
@@ -354,6 +376,7 @@ Vec2 Jelly::show(float time) {
   for (std::size_t i = 0; i < shown_.size(); ++i) {
     shown_[i] = blend(previous_[i], positions_[i], lag_ / kPhysicsStep);
   }
+  unfold(shown_, rest_);
   const Match match = rest_.match(shown_);
   const Linear turn = match.stretch.turn();
   const Vec2 pivot = match(-rest_.middle());

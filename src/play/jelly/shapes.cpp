@@ -5,7 +5,7 @@ namespace {
 
 constexpr Folder art = kJellyArt;
 
-// Round lobes, one of them on top. Unlike sharp tips, they do not fold over against a wall.
+// Round lobes, one of them on top.
 Outline lobed_outline(float radius, float depth, int lobes) {
   Outline outline;
   for (float angle = 0; angle < 360; angle += 5) {
