@@ -87,7 +87,7 @@ void add_colours(const Prop& dish, const Prop& kit) {
 }  // namespace
 
 void build_makeup_slime() {
-  set_stage(kVanity("table", "teal"));
+  set_stage(kVanity("dresser"));
   Makeupslime& scene = add_controller<Makeupslime>();
   scene.Kitssss = in_every_colour("powder");
   scene.Lipss = in_every_colour("tube");
