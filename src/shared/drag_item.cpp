@@ -46,7 +46,8 @@ void Drag_Item::on_press(const Touch& touch) {
 }
 
 void Drag_Item::on_drag(const Touch& touch) {
-  if (objGen && accepts_swipe(to_pixels(touch.position) - firstPressPos)) {
+  const Vec2 secondPressPos = to_pixels(touch.position);
+  if (objGen && accepts_swipe(secondPressPos - firstPressPos)) {
     objGen = false;
     move = preFabInst.copy();
     move.set_scale({0.6f, 0.6f, 1});
@@ -54,17 +55,17 @@ void Drag_Item::on_drag(const Touch& touch) {
   if (move) carry(camera().to_world(touch.position).xy());
 }
 
-bool Drag_Item::accepts_swipe(Vec2 pixels) const {
+bool Drag_Item::accepts_swipe(Vec2 currentSwip) const {
   constexpr Vec2 kQuarter = kScreenPixels / 4;
-  const Vec2 way = pixels.normalized();
+  const Vec2 way = currentSwip.normalized();
   const bool upright = std::abs(way.x) < 0.5f;
   const auto noted = [](const char* line) {
     log(line);
     return true;
   };
-  if (down && pixels.y < -kQuarter.y / 2 && upright) return noted("down swipe");
-  if (up && pixels.y < kQuarter.y && way.y > 0 && upright) return noted("up swipe");
-  if (pixels.y >= kQuarter.x) return false;
+  if (down && currentSwip.y < -kQuarter.y / 2 && upright) return noted("down swipe");
+  if (up && currentSwip.y < kQuarter.y && way.y > 0 && upright) return noted("up swipe");
+  if (currentSwip.y >= kQuarter.x) return false;
   if (left && way.x < 0 && std::abs(way.y) < 0.5f) return noted("left swipe");
   return right && way.x > 0 && std::abs(way.y) < 1;
 }

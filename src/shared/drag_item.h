@@ -32,7 +32,7 @@ class Drag_Item : public Widget {
   void on_cancel() override { let_go(); }
 
  private:
-  bool accepts_swipe(Vec2 pixels) const;
+  bool accepts_swipe(Vec2 currentSwip) const;
   void carry(Vec3 point) const;
   void drop() const;
   void let_go();

@@ -6,8 +6,8 @@ namespace {
 ROUTE(Unicorn) {
   make_unicorn(child);
   child.wait(1.5f);
-  child.tap("end home");
-  child.wait_for_scene("1.Selection");
+  child.tap_once("end playroom");
+  child.wait_for_scene("Playroom");
 }
 
 // Leaves a mask in every frame. `build/bench RestOnMould` times it.

@@ -87,6 +87,9 @@ TEST(UnicornDecoration, PiecesLeftLyingCanBePutOnLaterOrInTheBasket) {
   EXPECT_EQ(find("Parent").child_count(), 0);
   EXPECT_FALSE(child.sees("eyes"));
   EXPECT_TRUE(child.can_touch("offer eyes"));
+
+  child.tap("home");
+  child.wait_for_scene("1.Selection");
 }
 
 }  // namespace

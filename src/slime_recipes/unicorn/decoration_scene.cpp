@@ -149,8 +149,10 @@ ParticleStyle snowfall() {
 }  // namespace
 
 void build_unicorn_decoration() {
-  set_stage(art("meadow"));
+  add_backdrop(art("meadow"));
+  add_effects();
   horsecomplete& scene = add_controller<horsecomplete>();
+  home_button(scene.object(), "Btnss", 2);
   add_pieces();
 
   spawn("basket-front")
@@ -164,8 +166,10 @@ void build_unicorn_decoration() {
 
   const Prop finish = spawn("Finish").inactive();
   add_living_unicorn(finish);
-  end_buttons(finish.spawn("End buttons").at({-3.8f, -0.4f}), scene.object(), "Btnss",
-              {.home = 2, .store = 3}, {0, -1.6f});
+  const Prop door = finish.spawn("end playroom").at({-3.9f, -1.5f, kNextWaits.z});
+  make_button(door.picture(Sprite("shell/buttons/playroom"), order::kButton), scene.object(),
+              "Btnss", 1);
+  end_buttons(finish.spawn("End buttons").at({-3.9f, 0.1f}), scene.object(), "Btnss", {.store = 3});
   scene.horseANIII = finish;
 
   // "next" keeps clear of the basket.

@@ -20,7 +20,7 @@ constexpr float kStandBack = 1.125f;
 constexpr Vec2 kViewCentre{-0.2f, 0.1f};
 
 constexpr Vec2 kTableCentre{0, -0.69f};
-constexpr Vec2 kMouldWaits{-9, -0.69f};
+constexpr Vec2 kMouldWaits{-10, -0.69f};  // beyond the reach of a jug held by its handle
 constexpr int kFillingOrder = order::kMix;
 constexpr int kBalloonOrder = order::kItem + 5;
 

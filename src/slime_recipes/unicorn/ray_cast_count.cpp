@@ -24,12 +24,13 @@ void RubStage::on_physics_step() {
   piece.destroy();
 }
 
-void RubStage::turn_out(const Object& mould, const Object& filling, const Object& cast) const {
+void RubStage::turn_out(const Object& mould, const Object& filling, const Object& cast,
+                        const Object& hint) const {
   object().destroy();
   // One more dab in this frame would outlast clear_dabs() and leave a hole in the next filling.
   if (filling) filling.remove<RaycastCheck>();
   filling.destroy();
-  find("hand").hide();
+  hint.hide();
   bounce(cast, 0.3f).ease(Ease::InOutBack);
   mould.hide();
 }
@@ -66,6 +67,7 @@ void RayCastCount1::Done() { cheer(find("Mould1")); }
 
 Sequence RayCastCount2::AllObjs() {
   co_await seconds(0.1f);
+  hand = find("hand");
   ImageNew = find("ImageNew (2)");
   Mould2 = find("Mould2");
   Ballon1 = find("Ballon1");
@@ -73,7 +75,7 @@ Sequence RayCastCount2::AllObjs() {
 
 void RayCastCount2::finish() {
   close();
-  turn_out(Mould2, find("ImageNew1"), ImageNew);
+  turn_out(Mould2, find("ImageNew1"), ImageNew, hand);
   shelve(Mould2, kLastShelfPlace, kLastShelfScale).shrink.on_complete(this, &RayCastCount2::Done);
   lower_balloon(Ballon1, 1.5f);
 }

@@ -18,7 +18,8 @@ class RubStage : public Component {
   virtual void finish() = 0;
 
   // Lifts the cast piece out: the grid, the filling, the hint and the mould's picture go.
-  void turn_out(const Object& mould, const Object& filling, const Object& cast) const;
+  void turn_out(const Object& mould, const Object& filling, const Object& cast,
+                const Object& hint = find("hand")) const;
   // How every stage but the first begins its finish.
   void close();
   // The two tweens with which a mould settles on the shelf.
@@ -63,6 +64,7 @@ class RayCastCount2 : public RubStage {
   Sequence AllObjs();
   void finish() override;
 
+  Object hand;
   Object ImageNew;  // the cast piece
   Object Mould2;
   Object Ballon1;
