@@ -64,6 +64,12 @@ TEST_F(Cosmetics, TheKneadingRestsWhileTheHandDoes) {
   scene.AA = scene.BB = scene.CC = scene.DD = true;
   for (const CosmeticSlot& slot : kCosmeticSlots)
     scene.*slot.kit_done = scene.*slot.polish_done = true;
+  child.wait_until("the hand is on its way down", [&] { return scene.HandSlime.position().y < 5; });
+  child.press({0.6f, 2.8f});
+  child.wait(1.5f);
+  child.release();
+  EXPECT_NEAR(scene.HandSlime.position().y, 2.04f, 1e-4f);
+
   child.grab("HandCosmetic");
   child.move_to({-4, -3});
   EXPECT_THAT(scene.HandSlime.position(), IsNear(Vec3{-0.3f, 1.24f}));

@@ -36,10 +36,7 @@ void CosmeticSlimeScript::begin_kneading() {
   for (const Object& button : SelectionBtns) button.destroy();
   for (const Object& panel : AllPanels) panel.destroy();
   find("HandIndi").hide();
-  // Caught on its way down, the hand would snap back to a place almost out of view.
-  HandSlime.move_y(2.04f, 1).ease(Ease::Linear).on_complete(this, [this] {
-    HandSlime.collider().enable();
-  });
+  HandSlime.move_y(2.04f, 1).ease(Ease::Linear);
 }
 
 void CosmeticSlimeScript::Btns(int Select) {

@@ -95,7 +95,7 @@ Prop add_kneading_hand(const Prop& dish, std::vector<Object> on_slime) {
                 .looping()
                 .swing(Channel::PoseScaleX, 1, 1.12f)
                 .swing(Channel::PoseY, 0, -0.12f))
-      .off<BoxCollider, ClipPlayer>();
+      .off<ClipPlayer>();
   DragCosmetic& drag = hand.add<DragCosmetic>();
   drag.Fani =
       add_dish_mix(dish, "Fani", kVanity("marbled_mix", "cosmetic"), "StopCosmeticHand").faded(0);

@@ -67,8 +67,7 @@ Sequence BowlSlime::make_way_for_colours() {
   open_pop_bowls();
   for (const Object& bottle : Items) {
     co_await seconds(0.5f);
-    // One that was caught while it fell would go back to a place in mid-air.
-    bottle.move_y(0.53f, 1).ease(Ease::OutBounce).on_complete(this, [bottle] { wake(bottle); });
+    bottle.move_y(0.53f, 1).ease(Ease::OutBounce);
   }
 }
 

@@ -39,7 +39,7 @@ Prop add_bottle(int number, const Object& bowl) {
       item<DragNew1>(colour.name, art("bottle", colour.palette), {kBottleStands[number], 4.6f});
   add_stream(bottle.spawn("stream").at({0, 0.92f}),
              {Flow::Water, colour.paint, kBowlY - 0.05f, 3, 240, 0.5f});
-  return guide_to(bottle.with<ColorCol>().off<BoxCollider>(), bowl);
+  return guide_to(bottle.with<ColorCol>(), bowl);
 }
 
 Prop add_pot() {
