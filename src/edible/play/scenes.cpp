@@ -1,7 +1,7 @@
 // Playing with the three edible slimes. Each scene is a chooser over four plays.
 
 #include "edible/candy_colors.h"
-#include "edible/play/oreo_playing.h"
+#include "edible/play/candy_play.h"
 #include "edible/play/plays.h"
 #include "kit/kit.h"
 #include "shared/eat_script4.h"

@@ -1,9 +1,8 @@
-#include "edible/play/oreo_playing.h"
+#include "edible/play/candy_play.h"
 
 #include "shared/bounded_drags.h"
 #include "shared/eat_script4.h"
 #include "shell/game_manager.h"
-#include "shell/navigation.h"
 
 namespace gloop {
 namespace {
@@ -19,7 +18,6 @@ Sprite DragBounds3::snapped_candy_racket() { return find_component<OreoPlaying>(
 OreoPlaying::OreoPlaying() {
   handle("SelectActivity", &OreoPlaying::SelectActivity);
   handle("EnabMainPanel", &OreoPlaying::EnabMainPanel);
-  handle("Next", &OreoPlaying::Next);
 }
 
 void OreoPlaying::SelectActivity(int Select) {
@@ -56,7 +54,5 @@ void OreoPlaying::EnabMainPanel() {
   MainPanel.activate();
   find("click-4").audio().play();
 }
-
-void OreoPlaying::on_frame() { leave_on_back_key(); }
 
 }  // namespace gloop

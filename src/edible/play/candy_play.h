@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "edible/edible_step.h"
 
 namespace gloop {
 
 // Runs the four plays with the candy slime. Its lists of pictures are by Eadblecolor.
-class OreoPlaying : public Component {
+class OreoPlaying : public EdibleStep {
  public:
   enum Mode { kPull, kTwoHands, kPoke, kRacket };
 
@@ -24,9 +24,6 @@ class OreoPlaying : public Component {
   void SelectActivity(int Select);
   void PokingMethod();
   void EnabMainPanel();
-  void Next() { load_next_scene(); }
-
-  void on_frame() override;
 };
 
 }  // namespace gloop

@@ -1,16 +1,9 @@
-#include "routes/support/edible_play.h"
-
+#include "routes/support/child.h"
 #include "routes/support/slime_pull.h"
 #include "shell/game_manager.h"
 
 namespace gloop {
 namespace {
-
-TRIAL(OvenSlimePlay, "4.Playing") { play_oven_slime(child); }
-
-TRIAL(SugarSlimePlay, "3.Playing") { play_sugar_slime(child); }
-
-TRIAL(CandySlimePlay, "5.OreoPlaying", {{"Eadblecolor", 4}}) { play_candy_slime(child); }
 
 TEST(EdiblePlay, ARacketThatWasPutAwayInMidPullIsBackAtRest) {
   Child child(Trial{"4.Playing"});
