@@ -60,7 +60,7 @@ Sequence EatScript5::CallSprinkles() {
     const Object sprinkle = original.copy_at({xay, kSky});
     sprinkle.set_parent(find("slime-1"));
     sprinkle.sprite().order = B;
-    sprinkle.punch_rotation({0, 0, 90}, 1, 3);
+    sprinkle.punch_rotation({0, 0, 90}, 1, 3).ease(Ease::OutQuad);
     sprinkle.move_y(kGround, 1).ease(Ease::Linear);
     co_await seconds(0.2f);
   }

@@ -28,8 +28,9 @@ ToppingNuetella::ToppingNuetella() {
 
 void ToppingNuetella::on_start() {
   if (scene_name() != "6.Oreoeat") return;
-  for (const Object& biscuit : AllBiscuits)
+  for (const Object& biscuit : AllBiscuits) {
     biscuit.sprite().set(AllBisuitSp.at(game().Eadblecolor));
+  }
 }
 
 void ToppingNuetella::PanelEnable(int Select) {

@@ -60,7 +60,10 @@ void ColorOreo::stamp(int round) const {
 }
 
 void ColorOreo::move_on(Vec2 place, std::string next_tap) {
-  hop_to(CutterObj, place, 0.5f).delay(kCutterRests).on_complete(this, &ColorOreo::EnabCutter);
+  hop_to(CutterObj, place, 0.5f)
+      .ease(Ease::OutQuad)
+      .delay(kCutterRests)
+      .on_complete(this, &ColorOreo::EnabCutter);
   CutterObj.get<TouchButton>().TouchDown = std::move(next_tap);
 }
 
