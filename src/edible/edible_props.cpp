@@ -7,9 +7,10 @@ Prop press_button(const Prop& prop, const Object& target, std::string message) {
   return prop;
 }
 
-Prop add_scissors(PackStep& scene, std::string cut_sound, float y) {
+Prop add_scissors(PackStep& scene, std::string cut_sound) {
   spawn(std::move(cut_sound)).sound(sfx("scissors"));
-  const Prop scissors = bobbing_item("Scissors", kFood("scissors_open"), {-8, y});
+  // Low enough to pass clear of the home button on their way in.
+  const Prop scissors = bobbing_item("Scissors", kFood("scissors_open"), {-8, -0.6f});
   scissors.sprite().order = order::kItem + 2;
   scene.Scissor = press_button(scissors, scene.object(), "Kainchi").off<TouchButton>();
   scene.KainchiSp = kFood("scissors_closed");
@@ -27,7 +28,7 @@ void add_marshmallows_and_oil(MarshmallowStep& scene) {
   scene.MarshMellow = guide_to(bag, scene.MainBowl);
   scene.MarshSp = kFood("bag_open");
 
-  add_scissors(scene, "CutSound", 2.02f);
+  add_scissors(scene, "CutSound");
 
   const Prop oil = bobbing_item("Oil", kFood("oil"), {8, -0.5f}).with<Shadow>();
   add_stream(oil.spawn("stream").at({0, 1}), {Flow::Water, kOilYellow, surface});
@@ -64,6 +65,17 @@ Prop add_stove(Vec2 at) {
   const Clip flicker = Clip(0.7f).looping().swing(Channel::Alpha, 0.65f, 1);
   stove.spawn("heat").picture(kFood("heat"), order::kTable + 1).clip(flicker);
   return stove;
+}
+
+void TouchableAtRest::on_frame() {
+  const Vec3 position = mover_.position();
+  object().collider().set_enabled(std::exchange(last_position_, position) == position);
+}
+
+Sequence Finale::await_cue() {
+  const Vec3 waiting_place = object().position();
+  while (object().position() == waiting_place) co_await next_frame();
+  co_await show_();
 }
 
 void LeadingHand::on_frame() {

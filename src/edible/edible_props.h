@@ -16,7 +16,7 @@ inline constexpr Color kOilYellow = rgb(0xffd84a);
 Prop press_button(const Prop& prop, const Object& target, std::string message);
 
 // Gives the controller scissors, which wait off the left edge with their button off.
-Prop add_scissors(PackStep& scene, std::string cut_sound, float y);
+Prop add_scissors(PackStep& scene, std::string cut_sound);
 
 // Gives the controller the bag, the scissors and the oil that go into its MainBowl. The oil has
 // no drag component yet.
@@ -32,6 +32,31 @@ Prop add_lumpy_mix(const Prop& vessel, std::string name, Sprite mix, Sprite lump
 
 // The hotplate under the pan and the pot.
 Prop add_stove(Vec2 at);
+
+// Its object can be touched only while `mover`, which is that object or carries it, stands still.
+class TouchableAtRest : public Component {
+ public:
+  explicit TouchableAtRest(Object mover) : mover_(mover) {}
+
+  void on_frame() override;
+
+ private:
+  Object mover_;
+  Vec3 last_position_;
+};
+
+// On the button "next": plays the scene's closing show as the button sets off to come in.
+class Finale : public Component {
+ public:
+  explicit Finale(std::function<Sequence()> show) : show_(std::move(show)) {}
+
+  void on_start() override { run(await_cue()); }
+
+ private:
+  Sequence await_cue();
+
+  std::function<Sequence()> show_;
+};
 
 // Keeps a hint hand on the first of several things that is still there to be dragged.
 class LeadingHand : public Component {

@@ -54,6 +54,18 @@ TEST(EdibleDrops, APieceInTheWrongPlaceGoesBack) {
   }
 }
 
+TEST(EdibleDrops, APieceSnatchedAtTheEdgeOfTheViewEndsUpOnItsTray) {
+  Child child(Trial{"BiscuitFitting"});
+  const Object cream = find("Cream");
+  const Vec3 hollow = cream.local_position();
+  child.wait_until("it shows", [&] { return cream.position().x < 5.2f; });
+  child.down(0, {4.7f, hollow.y});
+  child.wait(2);
+  child.up(0);
+  child.wait(1);
+  EXPECT_LT((cream.local_position() - hollow).length(), 0.001f);
+}
+
 TEST(Rolling, EagerTapsStampOnlyWhereTheCutterRests) {
   Child child(Trial{"3.Bailna"});
   child.stir("Bottle", {0, 0}, 1, [&] { return child.sees("cutter"); });

@@ -38,8 +38,7 @@ void add_pack(OreoCut& scene) {
   scene.Orea = guide_to(pack, scene.MainBowl);
   scene.MarshSp = art("pack_open");
   // They stand on end, to cut across the pack.
-  scene.MainBowl.add<OreoCollision>().Kainchi =
-      add_scissors(scene, "ScisorSound", 0.51f).turned(62);
+  scene.MainBowl.add<OreoCollision>().Kainchi = add_scissors(scene, "ScisorSound").turned(62);
   spawn("OreaHit").sound(sfx("drop"));
 }
 

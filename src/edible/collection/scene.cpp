@@ -25,6 +25,16 @@ constexpr Ingredient kIngredients[ItemPlace::kItems] = {
     {"Syrup", "syrup", {3.7f, -2.35f}},
     {"Colour", "colour.purple", {0.8f, -2.4f}}};
 
+// The cook hops onto the cleared table, and the ingredients greet him one after another.
+Sequence greet(Object cook, Object shelf) {
+  hop_to(cook, {0.5f, cook.position().y}, 0.7f, 0.9f);
+  for (const Object& slot : shelf.children()) {
+    bounce(slot, 0.12f);
+    co_await seconds(0.15f);
+  }
+  cook.audio().play();
+}
+
 }  // namespace
 
 void build_edible_collection() {
@@ -46,8 +56,11 @@ void build_edible_collection() {
   }
   hint_hand("Hand", {}).with<LeadingHand>(moves);
 
+  const Prop cook = spawn("Cook").at({7.5f, -1.4f}).picture(art("cook"), order::kItem);
+  cook.clip(bob()).with<Shadow>().sound(sfx("plop"));
   next_button("next", add_controller<ItemPlace>().object(), "Next")
-      .at({-kNextWaits.x, kNextWaits.y, kNextWaits.z});
+      .at({-kNextWaits.x, kNextWaits.y, kNextWaits.z})
+      .with<Finale>([=] { return greet(cook, shelf); });
 }
 
 }  // namespace gloop

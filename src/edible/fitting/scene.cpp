@@ -24,6 +24,7 @@ Clip beckoning(const Object& ring) {
 }
 
 void add_bottom(BiscutFitting& scene, std::string_view name, Vec2 place) {
+  spawn("Lace").at(place).picture(art("lace"), order::kTable).tagged("Lace");
   const Prop bottom = spawn(std::string(name)).at({-8, place.y}).picture(kFood("wafer"), 1);
   const Prop cream = bottom.spawn("cream").at({0, 0.09f}).picture(scene.InsideCream.front(), 2);
   bottom.spawn("top").at({0, 0.3f}).picture(kFood("wafer"), 3).hidden();
@@ -32,6 +33,21 @@ void add_bottom(BiscutFitting& scene, std::string_view name, Vec2 place) {
   scene.Oreo.push_back(bottom.trigger({1, 1}).with<OreoBisCol>());
   scene.Pst.push_back(place);
   scene.InsideBiscuit.push_back(cream.hidden());
+}
+
+// The last tray leaves, and the finished biscuits hop onto a platter in the middle.
+Sequence serve(Object platter) {
+  constexpr Vec2 kServed[BiscutFitting::kBiscuits] = {{0, 1}, {-1.05f, -0.9f}, {1.05f, -0.9f}};
+  co_await seconds(0.7f);
+  platter.scale_to({1, 1}, 0.5f).ease(Ease::OutBack);
+  for (const Object& lace : find_all_tagged("Lace")) lace.scale_to({}, 0.5f);
+  for (int row = 0; row < BiscutFitting::kBiscuits; ++row) {
+    const Object biscuit = find(kFits[row].biscuit);
+    hop_to(biscuit, kServed[row], 0.6f);
+    biscuit.scale_to({1.18f, 1.18f}, 0.5f);
+    co_await seconds(0.25f);
+    platter.audio().play_once(sfx("plop"));
+  }
 }
 
 }  // namespace
@@ -52,10 +68,15 @@ void build_biscuit_fitting() {
     const Prop piece = fit.layer == Fit::kCream
                            ? tool<DragEadible>("Cream", scene.InsideCream.front(), at).under(creams)
                            : tool<DragEadible>("Top", kFood("wafer"), at).under(tops);
+    // Caught while its tray slides in, it would go back to where it was caught, even out of view.
+    piece.add<TouchableAtRest>(piece.parent());
     moves.push_back({piece.tagged(std::string(fit.tag)), find(fit.biscuit)});
   }
   hint_hand("hand", {}).with<LeadingHand>(moves).hidden();
-  next_button("next", scene.object(), "Next");
+
+  const Prop platter = spawn("Platter").picture(art("platter"), order::kTable + 1).scaled(0);
+  platter.add<AudioSource>();
+  next_button("next", scene.object(), "Next").with<Finale>([=] { return serve(platter); });
 }
 
 }  // namespace gloop

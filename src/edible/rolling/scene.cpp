@@ -8,12 +8,6 @@ namespace {
 
 constexpr Folder art{"edible/rolling"};
 
-// The cutter takes no tap while it slides in, or the first round would lie beside the dough.
-class TouchableAtRest : public Component {
- public:
-  void on_frame() override { object().collider().set_enabled(!object().take_changed()); }
-};
-
 Clip rolling_out() {
   return Clip(kStirTime)
       .track(Channel::ScaleX, {{0, 1}, {kStirTime, kRolledOut.x}}, Ease::Linear)
@@ -42,7 +36,8 @@ void build_rolling() {
   guide(pin, Gesture::drag_to({0, 1}));
 
   const Prop cutter = spawn("cutter").at({-8, 0.42f}).picture(art("cutter"), order::kItem);
-  press_button(cutter, scene.object(), "cutter").with<TouchableAtRest>();
+  // A tap while it slides in would leave the first round beside the dough.
+  press_button(cutter, scene.object(), "cutter").with<TouchableAtRest>(cutter);
   cutter.get<TouchButton>().buttonDownSound = sfx("stamp");
   scene.CutterObj = guide(cutter, Gesture::tap());
   next_button("next", scene.object(), "Next");

@@ -47,6 +47,8 @@ void collect_ingredients(Child& child) {
     child.drag("Table/" + name, "Shelf/" + name);
     EXPECT_EQ(find("Shelf").child(name).sprite().color, kWhite) << name;
   }
+  child.wait_to_see("Cook");
+  child.wait(1.5f);
   child.tap("next");
 }
 
@@ -144,6 +146,8 @@ void fill_biscuits(Child& child, int colour) {
   }
   expect_colour(child, "Oreo3/cream", colour);
   EXPECT_TRUE(child.sees("Oreo3/top"));
+  child.wait_to_see("Platter");
+  child.wait(1.5f);
   child.tap("next");
 }
 
