@@ -115,6 +115,7 @@ Sequence selectionscript::StartCalling() {
   co_await seconds(0.1f);
   forget_last_recipe();
   music().volume = kHubMusicVolume;
+  music().play_if_silent();  // the play scenes pause it, and their home buttons lead straight here
   show_coins();
   ZembraAds::ShowBanner(ZembraAds::BottomSmart);
 }

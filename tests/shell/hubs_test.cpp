@@ -163,6 +163,18 @@ TEST(SelectionHub, EveryActivityCanBeReachedByTouch) {
   }
 }
 
+TEST(SelectionHub, PlaysTheMusicThatAPlaySceneHasPaused) {
+  for (const char* scene : {"Dotsplaying", "HandPrints"}) {
+    Child child(Trial{scene});
+    child.wait(1);
+    EXPECT_FALSE(music().playing()) << scene;
+    child.tap("home");
+    child.wait_for_scene("1.Selection");
+    child.wait(0.5f);
+    EXPECT_TRUE(music().playing()) << scene;
+  }
+}
+
 TEST(ActivityHub, OffersWhatSuitsEachRecipeWithNoTileOverAnother) {
   using Names = std::vector<std::string>;
   const std::pair<const char*, Names> offers[] = {
