@@ -79,6 +79,16 @@ TEST(Supermarket, AWalkStopsWhereTheFingerLiftsAndTurnsRoundAtTheEnd) {
   EXPECT_LT(find("char-8").position().x, 10.4f) << "the puppy leads the way back";
 }
 
+TEST(Supermarket, NobodyMarchesOnTheSpotAfterAFingerSlidesOffTheButton) {
+  Child child(Trial{"6Shopping"});
+  child.grab("Forward");
+  child.move_to({2, 2});
+  child.release();
+  EXPECT_TRUE(find("char-8").clips().enabled());
+  child.wait(2.5f);
+  EXPECT_FALSE(find("char-8").clips().enabled());
+}
+
 // Without the supermarket, the goods are apple, milk, egg and cake.
 class Checkout : public ::testing::Test {
  protected:

@@ -14,6 +14,26 @@ constexpr Folder art{"roleplay/supermarket"};
 constexpr float kBoards[] = {1, -0.2f};  // the heights of the two shelves
 constexpr int kTrolleyOrder = 6;
 
+// A finger that slides off a walk button sends no release, and the walk goes on to the end of the
+// aisle. On the camera rig, this stops the legs there.
+class HaltAtRest : public Component {
+ public:
+  explicit HaltAtRest(Object shop) : shop_(shop) {}
+
+  void on_frame() override {
+    constexpr int kFramesToHalt = 3;
+    const float x = object().position().x;
+    const bool marching = std::exchange(last_x_, x) == x && find("char-8").clips().enabled();
+    frames_marched_ = marching ? frames_marched_ + 1 : 0;
+    if (frames_marched_ == kFramesToHalt) shop_.send("stopMovement");
+  }
+
+ private:
+  Object shop_;
+  float last_x_ = 0;
+  int frames_marched_ = 0;
+};
+
 void add_shelves(ShoppingManager& shop) {
   add_backdrop(art("aisle", "teal")).at({0.2f, 0});
   add_backdrop(art("aisle", "yellow")).at({10.2f, 0});
@@ -94,7 +114,7 @@ void build_supermarket() {
   add_effects();
   home_button();
   auto& shop = spawn("ShopManager").add<ShoppingManager>();
-  shop.MoveCamera = spawn("Rig");
+  shop.MoveCamera = spawn("Rig").with<HaltAtRest>(shop.object());
   camera().object().set_parent(shop.MoveCamera);
 
   add_shelves(shop);
