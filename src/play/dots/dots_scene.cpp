@@ -6,6 +6,7 @@
 #include "shared/dot_stamp.h"
 #include "shared/eat_script4.h"
 #include "shared/end_button.h"
+#include "shared/reach.h"
 
 namespace gloop {
 namespace {
@@ -40,7 +41,10 @@ void add_toys() {
   for (const char* toy : {"ladybird", "strawberry", "frog"}) {
     const Prop prop = spawn(toy).at({-3.5f, y, -1}).picture(art(toy), kToy).touch_box();
     DragDots& drag = prop.sound(sfx("plop")).clip(bob()).add<DragDots>();
-    drag.ActionUpEvent.subscribe([prop] { prop.audio().play(); });
+    drag.ActionUpEvent.subscribe([prop, place = prop.position()] {
+      prop.audio().play();
+      if (out_of_reach(prop)) prop.set_position(place);
+    });
     y -= 1.15f;
   }
 }

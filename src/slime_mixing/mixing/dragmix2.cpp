@@ -1,5 +1,6 @@
 #include "slime_mixing/mixing/dragmix2.h"
 
+#include "shared/reach.h"
 #include "shared/steps.h"
 #include "shell/game_manager.h"
 #include "shell/zembra.h"
@@ -75,6 +76,7 @@ void Dragmix2::let_go() {
   // The finger may have left the view, and the step could not be finished without the ingredient.
   const Vec3 eye = camera().object().position().xy();
   object().set_position(kReach.clamp(object().position() - eye) + eye);
+  if (!limits() && out_of_reach(object())) go_back();
 }
 
 bool Dragmix2::over_pan() const {
