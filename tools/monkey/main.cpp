@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: monkey [--seed N] [--seconds N] [SCENE...]   play these scenes, or all\n"
+    "       monkey --routes FOLDER ...                   the same, taking over from the routes\n"
     "       monkey [--seed N] --memory CHANGES [--draw]  watch memory over many scene changes\n"
     "       monkey --list                                name the scenes";
 
@@ -20,6 +21,7 @@ struct Options {
   std::uint64_t seed = 1;
   float seconds = 60;
   int scene_changes = 0;
+  std::string routes;  // the folder of the recordings to take over from, if any
   bool drawing = false;
   bool listing = false;
   std::vector<std::string> scenes;
@@ -35,6 +37,8 @@ Options parse(const std::vector<std::string>& words) try {
       options.seconds = std::stof(words.at(++i));
     } else if (word == "--memory") {
       options.scene_changes = std::stoi(words.at(++i));
+    } else if (word == "--routes") {
+      options.routes = words.at(++i);
     } else if (word == "--draw") {
       options.drawing = true;
     } else if (word == "--list") {
@@ -52,12 +56,19 @@ Options parse(const std::vector<std::string>& words) try {
 }
 
 bool scenes_are_sound(const Options& options) {
+  const bool from_routes = !options.routes.empty();
+  auto visits = visits_of(recordings_in(options.routes));
   bool sound = true;
   for (const std::string& scene : options.scenes) {
     // Told first, so that a crash can be repeated.
-    fmt::print("monkey --seed {} --seconds {} {}\n", options.seed, options.seconds, scene);
+    fmt::print("monkey {}--seed {} --seconds {} {}\n",
+               from_routes ? "--routes " + options.routes + " " : "", options.seed, options.seconds,
+               scene);
     std::fflush(stdout);
-    for (const std::string& fault : play_at_random(scene, options.seconds, options.seed)) {
+    const std::vector<std::string> faults =
+        from_routes ? play_from_routes(scene, visits[scene], options.seconds, options.seed)
+                    : play_at_random(scene, options.seconds, options.seed);
+    for (const std::string& fault : faults) {
       fmt::print("  FAULT {}: {}\n", scene, fault);
       sound = false;
     }

@@ -5,7 +5,13 @@
 #include <algorithm>
 
 #include "drive/survey.h"
+#include "edible/candy_colors.h"
 #include "engine/engine.h"
+#include "kit/slime_looks.h"
+#include "play/deform/deform_selection.h"
+#include "play/jelly/shapes.h"
+#include "shared/recipe_colours.h"
+#include "slime_recipes/popit/popit.h"
 
 namespace gloop {
 namespace {
@@ -15,11 +21,31 @@ struct Recipe {
   const char* flag;
   int background = 0;
 };
-constexpr Recipe kRecipes[] = {
-    {"GliCheck"},      {"CheckGli"},        {"CheckHalo", 1},     {"CheckUnicorn"},
-    {"HorseBool", 4},  {"MermaidSlime", 2}, {"ChoclateSlime", 3}, {"SquishyToy"},
-    {"CosmeticSLime"}, {"ToiletBool"},      {"FootballSlime"},    {"FloralSlime"},
-    {"MagnetMain", 7}, {"WaterMelon"},      {"PopSlime", 5},      {"FrozenCheck"}};
+constexpr Recipe kRecipes[] = {{"GliCheck"},         {"CheckGli"},      {"CheckHalo", 1},
+                               {"CheckUnicorn"},     {"HorseBool", 4},  {"MermaidSlime", 2},
+                               {"ChoclateSlime", 3}, {"SquishyToy"},    {"CosmeticSLime"},
+                               {"ToiletBool"},       {"FootballSlime"}, {"FloralSlime"},
+                               {"MagnetMain", 7},    {"WaterMelon"},    {"PopSlime", 5},
+                               {"FrozenCheck"},      {"BottlesCheck"}};
+
+// What an earlier scene may have left behind: any value from 0 to below `count`.
+struct Choice {
+  const char* field;
+  std::size_t count;
+};
+
+std::vector<Choice> carried_choices() {
+  return {{"ColorVal", kSlimeColourCount},
+          {"Eadblecolor", kCandyLooks.size()},
+          {"JelloEye", popit_faces().size()},
+          {"JelloSpriteInt", jelly_shapes().size()},
+          {"DefornInt", kDeformLooks.size()},
+          {"SuperSlimeInt", kSuperSlimeLooks.size()},
+          {"HandActivityNumber", kHandSlimeLooks.size()},
+          {"HandActivityBool", 2},
+          {"SceneShuffle", 2},
+          {"SoundVal", 2}};
+}
 
 constexpr const char* kOddTexts[] = {
     "a",        "Mia",       "7",
@@ -34,10 +60,23 @@ constexpr float per_frame(float times_a_second) { return times_a_second * kRealF
 
 }  // namespace
 
+Monkey::Monkey(Recorder& recorder, std::uint64_t seed) : recorder_(recorder), random_(~seed) {
+  for (const Touch& touch : input().touches()) {
+    if (touch.phase == TouchPhase::Ended) continue;
+    Finger& finger = fingers_.at(touch.finger) = {{touch.position}, true};
+    add_line(finger.path, somewhere_to_drop());
+  }
+}
+
 void Monkey::enter(const std::string& scene) {
-  const Recipe& chosen = pick(kRecipes);
+  for (const auto& [field, count] : carried_choices()) {
+    recorder_.perform(
+        fmt::format("set {} {}", field, random_.whole(0, static_cast<int>(count) - 1)));
+  }
+  // Several activities set no flag.
+  const Recipe chosen = chance(0.2f) ? Recipe{} : pick(kRecipes);
   for (const Recipe& recipe : kRecipes) {
-    recorder_.perform(fmt::format("set {} {:d}", recipe.flag, &recipe == &chosen));
+    recorder_.perform(fmt::format("set {} {:d}", recipe.flag, recipe.flag == chosen.flag));
   }
   recorder_.perform(fmt::format("set Background {}", chosen.background));
   recorder_.perform("load " + scene);

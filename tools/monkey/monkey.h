@@ -13,11 +13,12 @@ namespace gloop {
 // touched, which gets it on in a scene; then it is wild with all ten, the keys and the sensor.
 class Monkey {
  public:
-  Monkey(Recorder& recorder, std::uint64_t seed) : recorder_(recorder), random_(~seed) {}
+  // Takes over the fingers that are down, and drops what they hold somewhere.
+  Monkey(Recorder& recorder, std::uint64_t seed);
 
   // Gives its input and runs one frame.
   void play_frame();
-  // Asks for the scene, with the flags of a recipe that it picks.
+  // Asks for the scene, with a recipe and earlier choices that it picks.
   void enter(const std::string& scene);
 
  private:

@@ -16,6 +16,7 @@ namespace gloop {
 namespace {
 
 constexpr int kFramesBetweenInspections = 10;
+constexpr float kSpellSeconds = 30;  // of random play after each replayed route
 constexpr std::size_t kMostObjects = 5000;
 constexpr int kMostLastingObjects = 8;  // kept across scenes, such as the music
 
@@ -39,6 +40,34 @@ std::vector<std::string> inspect(const World& world) {
   return faults;
 }
 
+std::vector<std::string> let_loose(Recorder& recorder, const std::string& scene, float seconds,
+                                   std::uint64_t seed) {
+  World& world = recorder.session().world();
+  Monkey monkey(recorder, seed);
+
+  std::vector<std::string> report;
+  std::set<std::string> known;
+  const auto note = [&](const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults) {
+      if (!known.insert(fault).second) continue;
+      report.push_back(fmt::format("frame {} in {}: {}", world.frame, scene_name(), fault));
+    }
+  };
+  for (int frame = 0; static_cast<float>(frame) < seconds * kFramesPerSecond; ++frame) {
+    if (scene_name() != scene) monkey.enter(scene);
+    monkey.play_frame();
+    note(world.take_failures());
+    if (world.frame % kFramesBetweenInspections == 0) note(inspect(world));
+  }
+
+  if (!report.empty()) {
+    const auto file = build_folder() / "trials" / fmt::format("monkey-{}-{}.txt", scene, seed);
+    recorder.save(file);
+    report.push_back("recorded in " + file.string());
+  }
+  return report;
+}
+
 std::size_t heap_in_use() {
   const auto heap = mallinfo2();
   return heap.uordblks + heap.hblkhd;
@@ -58,31 +87,23 @@ std::vector<std::string> play_at_random(const std::string& scene, float seconds,
                                         std::uint64_t seed) {
   if (std::ranges::count(built_scenes(), scene) == 0) return {"there is no such scene"};
   Recorder recorder(seed);
-  World& world = recorder.session().world();
-  Monkey monkey(recorder, seed);
   recorder.frame();
+  return let_loose(recorder, scene, seconds, seed);
+}
 
-  std::vector<std::string> report;
-  std::set<std::string> known;
-  const auto note = [&](const std::vector<std::string>& faults) {
-    for (const std::string& fault : faults) {
-      if (!known.insert(fault).second) continue;
-      report.push_back(fmt::format("frame {} in {}: {}", world.frame, scene_name(), fault));
-    }
-  };
-  while (static_cast<float>(world.frame) < seconds * kFramesPerSecond) {
-    if (scene_name() != scene) monkey.enter(scene);
-    monkey.play_frame();
-    note(world.take_failures());
-    if (world.frame % kFramesBetweenInspections == 0) note(inspect(world));
+std::vector<std::string> play_from_routes(const std::string& scene, std::span<const Visit> visits,
+                                          float seconds, std::uint64_t seed) {
+  if (visits.empty()) return {"no recorded route leads there; run the tests first"};
+  Random random(seed);
+  for (float left = seconds; left > 0; left -= kSpellSeconds) {
+    const Visit& visit = visits[random.whole(0, static_cast<int>(visits.size()) - 1)];
+    const auto recorder =
+        replay_until(visit.route, random.whole(visit.first_frame, visit.last_frame));
+    const auto report =
+        let_loose(*recorder, scene, std::min(left, kSpellSeconds), random.whole(1, 999'999));
+    if (!report.empty()) return report;
   }
-
-  if (!report.empty()) {
-    const auto file = build_folder() / "trials" / fmt::format("monkey-{}-{}.txt", scene, seed);
-    recorder.save(file);
-    report.push_back("recorded in " + file.string());
-  }
-  return report;
+  return {};
 }
 
 std::vector<MemorySample> tour_scenes(int scene_changes, std::uint64_t seed, bool drawing) {

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "drive/recording.h"
+#include "monkey/visits.h"
 
 namespace gloop {
 
@@ -17,6 +18,11 @@ std::vector<std::string> built_scenes();
 // pile up. If there is any, the last line names a recording that replays the run.
 std::vector<std::string> play_at_random(const std::string& scene, float seconds,
                                         std::uint64_t seed);
+
+// The same, deep in the scene: over and over, it replays a route up to a random frame of one of the
+// visits, and hands over to a Monkey for half a minute. It stops at the first spell with a fault.
+std::vector<std::string> play_from_routes(const std::string& scene, std::span<const Visit> visits,
+                                          float seconds, std::uint64_t seed);
 
 struct MemorySample {
   int scene_changes = 0;
