@@ -49,7 +49,7 @@ long peak_megabytes() {
 }
 
 void measure(std::vector<std::string> words) {
-  int stride = 4;
+  int stride = 10;
   if (words.size() >= 2 && words[0] == "--every") {
     stride = std::atoi(words[1].c_str());
     words.erase(words.begin(), words.begin() + 2);
@@ -68,7 +68,7 @@ void measure(std::vector<std::string> words) {
     fmt::print("No routes to time: run the tests first.\n");
   } else {
     time_routes(recordings, stride);
-    fmt::print("\nPeak memory: {} MB\n", peak_megabytes());
+    fmt::print("Peak memory: {} MB\n", peak_megabytes());
   }
   time_sprites();
 }

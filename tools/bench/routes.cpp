@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include <cstdio>
-#include <limits>
+#include <map>
+#include <span>
 
 #include "bench/timing.h"
 #include "drive/session.h"
@@ -14,12 +15,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t kWorstNamed = 5;
+
 // In milliseconds. A frame is the game's step and the drawing.
 struct SceneTimes {
   std::string scene;
   std::vector<double> frames;
+  std::vector<double> work;     // the processor time of each of the frames, over all threads
   std::vector<double> changes;  // the frames that built the scene and loaded its pictures
+
+  double slow_frame() const { return percentile(frames, 99); }
+  double slowest_change() const { return percentile(changes, 100); }
 };
+
+SceneTimes& times_of(std::vector<SceneTimes>& scenes, const std::string& name) {
+  const auto entry = std::ranges::find(scenes, name, &SceneTimes::scene);
+  return entry != scenes.end() ? *entry : scenes.emplace_back(name);
+}
 
 double times_real_time(Session& session, const fs::path& recording) {
   Stopwatch watch;
@@ -27,33 +39,62 @@ double times_real_time(Session& session, const fs::path& recording) {
   return 1000 * kRealFrameTime * static_cast<double>(frame_count()) / watch.lap();
 }
 
-std::vector<SceneTimes> time_frames(Session& session, const fs::path& recording, int stride) {
-  std::vector<SceneTimes> scenes;
+void time_frames(Session& session, const fs::path& recording, int stride,
+                 std::vector<SceneTimes>& scenes) {
   int loads = -1;
   Stopwatch watch;
+  double work_before = 0;
   session.after_frame = [&] {
     const int now_loaded = session.world().scenes_loaded();
     const bool changed = std::exchange(loads, now_loaded) != now_loaded;
     if (changed || frame_count() % stride == 0) {
       session.screen().draw();
       const double time = watch.lap();
-      auto entry = std::ranges::find(scenes, scene_name(), &SceneTimes::scene);
-      if (entry == scenes.end()) entry = scenes.insert(entry, {scene_name()});
-      // The very first frame belongs to the start, which is timed by itself.
-      if (frame_count() > 1) (changed ? entry->changes : entry->frames).push_back(time);
+      SceneTimes& times = times_of(scenes, scene_name());
+      if (!changed) {
+        times.frames.push_back(time);
+        times.work.push_back(processor_time() - work_before);
+      } else if (frame_count() > 1) {  // the very first frame belongs to the start
+        times.changes.push_back(time);
+      }
     }
+    if ((frame_count() + 1) % stride == 0) work_before = processor_time();
     watch.lap();
   };
   session.replay(recording);
   session.after_frame = nullptr;
-  return scenes;
 }
 
 void print_row(const SceneTimes& times) {
-  fmt::print("  {:<24}{:>8}{:>8.1f}{:>8.1f}{:>8.1f}{:>8.1f}{:>8.1f}\n", times.scene,
+  fmt::print("  {:<24}{:>8}{:>8.1f}{:>8.1f}{:>8.1f}{:>8.1f}{:>8.1f}{:>8.1f}{:>8.1f}\n", times.scene,
              times.frames.size(), percentile(times.frames, 50), percentile(times.frames, 95),
-             percentile(times.frames, 99), percentile(times.frames, 100),
-             percentile(times.changes, 100));
+             times.slow_frame(), percentile(times.frames, 100), times.slowest_change(),
+             percentile(times.work, 50), percentile(times.work, 99));
+}
+
+void print_table(const std::vector<SceneTimes>& scenes, int stride) {
+  fmt::print("\nFrame times in ms at {} x {}, of one frame in {}; cpu is that of all threads\n",
+             Snapshot::kWidth, Snapshot::kHeight, stride);
+  fmt::print("  {:<24}{:>8}{:>8}{:>8}{:>8}{:>8}{:>8}{:>8}{:>8}\n", "scene", "frames", "50%", "95%",
+             "99%", "worst", "change", "cpu 50%", "cpu 99%");
+  SceneTimes total{"all scenes"};
+  for (const SceneTimes& scene : scenes) {
+    print_row(scene);
+    for (auto list : {&SceneTimes::frames, &SceneTimes::work, &SceneTimes::changes}) {
+      std::ranges::copy(scene.*list, std::back_inserter(total.*list));
+    }
+  }
+  print_row(total);
+}
+
+void name_worst(std::string_view title, std::vector<SceneTimes> scenes,
+                double (SceneTimes::*figure)() const) {
+  std::ranges::sort(scenes, std::greater(), figure);
+  fmt::print("{}:", title);
+  for (const SceneTimes& times : std::span(scenes).first(std::min(kWorstNamed, scenes.size()))) {
+    fmt::print("  {} {:.1f}", times.scene, (times.*figure)());
+  }
+  fmt::print("\n");
 }
 
 }  // namespace
@@ -61,27 +102,23 @@ void print_row(const SceneTimes& times) {
 void time_routes(const std::vector<fs::path>& recordings, int stride) {
   Session session;
   session.screen().draw();  // starting GL is no part of any frame
-  fmt::print("\nFrame times in ms at {} x {}, of one frame in {}\n", Snapshot::kWidth,
-             Snapshot::kHeight, stride);
-  fmt::print("  {:<24}{:>8}{:>8}{:>8}{:>8}{:>8}{:>8}\n", "scene", "frames", "50%", "95%", "99%",
-             "worst", "change");
-  SceneTimes total{"all scenes"};
-  double slowest = std::numeric_limits<double>::infinity();
+  std::vector<SceneTimes> scenes;
+  std::map<double, std::string> routes_by_speed;
   for (const fs::path& recording : recordings) {
     const double speed = times_real_time(session, recording);
-    slowest = std::min(slowest, speed);
+    routes_by_speed[speed] = recording.stem();
     fmt::print("{}: {:.0f} s of play, {:.0f} times real time without drawing\n",
                recording.stem().string(), static_cast<float>(frame_count()) * kRealFrameTime,
                speed);
-    for (const SceneTimes& scene : time_frames(session, recording, stride)) {
-      print_row(scene);
-      total.frames.insert(total.frames.end(), scene.frames.begin(), scene.frames.end());
-      total.changes.insert(total.changes.end(), scene.changes.begin(), scene.changes.end());
-    }
     std::fflush(stdout);
+    time_frames(session, recording, stride, scenes);
   }
-  fmt::print("All routes: at least {:.0f} times real time without drawing\n", slowest);
-  print_row(total);
+  print_table(scenes, stride);
+  fmt::print("\n");
+  name_worst("Slowest frames (99%)", scenes, &SceneTimes::slow_frame);
+  name_worst("Slowest changes", scenes, &SceneTimes::slowest_change);
+  const auto& [speed, route] = *routes_by_speed.begin();
+  fmt::print("Slowest without drawing:  {}, {:.0f} times real time\n", route, speed);
 }
 
 }  // namespace gloop

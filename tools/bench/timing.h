@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,12 @@ class Stopwatch {
   using Clock = std::chrono::steady_clock;
   Clock::time_point start_ = Clock::now();
 };
+
+// Milliseconds that all threads of this process have worked. Unlike the time that passes, it hardly
+// depends on what else the machine is doing.
+inline double processor_time() {
+  return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 // The time that `percent` of the times stay within; 0 if there are none.
 inline double percentile(std::vector<double> times, double percent) {
