@@ -52,6 +52,21 @@ bool is_backdrop(std::span<const DrawVertex> vertices) {
   return corners == 0b1111;
 }
 
+// Whether these corners, in the order of Painter::quad(), stand square to the view.
+bool is_upright(std::span<const DrawVertex> quad) {
+  const ClipPoint &a = quad[0].position, &b = quad[1].position;
+  const ClipPoint &c = quad[2].position, &d = quad[3].position;
+  return a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x && a.w == b.w && a.w == c.w;
+}
+
+// Whether these corners carry a whole picture, undistorted and in one colour.
+bool is_whole_sprite(std::span<const Vertex> quad) {
+  constexpr Vec2 kCornerUv[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  const Vec3 warp = quad[0].position + quad[2].position - quad[1].position - quad[3].position;
+  return std::ranges::equal(quad, kCornerUv, {}, &Vertex::uv) && warp.dot(warp) < kSlack * kSlack &&
+         std::ranges::count(quad, quad[0].color, &Vertex::color) == 4;
+}
+
 // View units to a unit of the picture, by the areas that one triangle has in each.
 float magnification(Sprite picture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
   const auto area = [](Vec2 p, Vec2 q, Vec2 r) {
@@ -93,13 +108,21 @@ void Batcher::triangles(Sprite picture, std::span<const Vertex> vertices,
     list_.vertices.push_back({(*projection_)(vertex.position), vertex.uv, bytes, vertex.slope});
   }
   const std::span<const DrawVertex> added = std::span(list_.vertices).subspan(first);
-  if (!shows || extent(added).intersect(material_.clip).empty()) {
+  const Rect seen = extent(added).intersect(material_.clip);
+  if (!shows || seen.empty()) {
     list_.vertices.resize(first);
     return;
   }
 
   Batch& batch = batch_for(picture);
   const bool is_quad = vertices.size() == 4 && indices.size() == 6;
+  const bool is_flat_quad = is_quad && !bends_ && indices.front() == 0;
+  const auto& first_color = batch.index_count > 0 ? list_.vertices[first - 1].color : bytes;
+  batch.one_color &=
+      std::ranges::count(added, first_color, &DrawVertex::color) == std::ssize(added);
+  batch.upright &= is_flat_quad && is_upright(added);
+  batch.whole_sprites &= is_flat_quad && is_whole_sprite(vertices);
+  batch.area += seen.width() * seen.height();
   batch.tinted |= tinted;
   batch.translucent |= translucent || material_.masking != Masking::Everywhere;
   batch.covers_view |= is_quad && !bends_ && material_.clip == kView && is_backdrop(added);

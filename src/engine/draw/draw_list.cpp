@@ -1,6 +1,7 @@
 #include "engine/draw/draw_list.h"
 
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "engine/core/world.h"
@@ -163,12 +164,16 @@ class Survey {
                     source.last_order};
     // A finger that paints with masks leaves the same one over and over while it rests.
     if (!masks_.empty() && masks_.back() == mask) return;
-    if (!mask.stamp.bounds.intersect(kView).empty()) masks_.push_back(mask);
+    if (mask.stamp.bounds.intersect(kView).empty()) return;
+    masks_.push_back(mask);
+    mask_edges_.insert({mask.first_order, std::int64_t{mask.last_order} + 1});
   }
 
   // The index of the layer of the masks that act on `order`, or -1 if none does.
   int mask_layer_for(int order, DrawList& list) {
-    const auto [entry, is_new] = layer_of_order_.try_emplace(order, -1);
+    const auto next_edge = mask_edges_.upper_bound(order);
+    if (next_edge == mask_edges_.begin()) return -1;
+    const auto [entry, is_new] = layer_from_edge_.try_emplace(*std::prev(next_edge), -1);
     if (!is_new) return entry->second;
 
     MaskLayer layer;
@@ -186,7 +191,9 @@ class Survey {
   Projection canvas_;
   std::vector<Item> items_;
   std::vector<Mask> masks_;
-  std::map<int, int> layer_of_order_;
+  // The orders at which some mask begins or ceases to act: from one to the next, the same ones do.
+  std::set<std::int64_t> mask_edges_;
+  std::map<std::int64_t, int> layer_from_edge_;
 };
 
 }  // namespace

@@ -38,6 +38,10 @@ struct Batch {
   bool tinted = false;       // some vertex is not plain white
   bool translucent = false;  // more than its picture's own alpha lets something show through
   bool covers_view = false;
+  bool one_color = true;      // all its vertices have the same
+  bool upright = true;        // it is all rectangles that stand square to the view
+  bool whole_sprites = true;  // it is all flat, whole pictures, as Painter::quad() lays them out
+  float area = 0;             // roughly the square view units that it draws, counting overlaps
 };
 
 // One SpriteMask as it stands in the view.

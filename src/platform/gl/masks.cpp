@@ -60,6 +60,7 @@ void Masks::redraw_changes(Sheet& sheet, const MaskLayer& wanted, const Pictures
   }
   stamp(added, pictures);
   sheet.stamped = wanted;
+  sheet.bounds = around(wanted);
 }
 
 void Masks::stamp(std::span<const MaskStamp> stamps, const Pictures& pictures) {

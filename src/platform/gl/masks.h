@@ -20,11 +20,14 @@ class Masks {
   void clear() { sheets_.clear(); }
 
   GLuint texture(int layer) const { return sheets_[layer].target.texture(); }
+  // The part of the view outside of which the layer is blank.
+  Rect bounds(int layer) const { return sheets_[layer].bounds; }
 
  private:
   struct Sheet {
     RenderTarget target;
     MaskLayer stamped;
+    Rect bounds;
   };
   void redraw_changes(Sheet& sheet, const MaskLayer& wanted, const Pictures& pictures);
   void stamp(std::span<const MaskStamp> stamps, const Pictures& pictures);

@@ -37,11 +37,17 @@ Bitmap finest(Sprite picture, float density) {
   return bitmap;
 }
 
-std::vector<Bitmap> decode(Sprite picture, float density) {
+struct Decoded {
+  std::vector<Bitmap> sizes;
+  Outline outline;
+};
+
+Decoded decode(Sprite picture, float density) {
   std::vector<Bitmap> sizes;
   sizes.push_back(finest(picture, density));
   for (; density > kSmallest; density /= 2) sizes.push_back(sizes.back().halved());
-  return sizes;
+  const Outline outline = Outline::of(sizes.front());
+  return {std::move(sizes), outline};
 }
 
 Texture one_pixel(std::uint32_t pixel) { return make_color_texture(1, 1, &pixel); }
@@ -79,13 +85,15 @@ void Pictures::load(std::span<const Use> uses) {
   }
 
   // Only a few are decoded ahead of the upload, which keeps the peak of memory low.
-  std::deque<std::pair<Sprite, std::future<std::vector<Bitmap>>>> decoding;
+  std::deque<std::pair<Sprite, std::future<Decoded>>> decoding;
   const auto upload_oldest = [&] {
-    auto& [picture, bitmaps] = decoding.front();
+    auto& [picture, result] = decoding.front();
     Entry& entry = entries_[picture.id()];
     entry.sizes.clear();
     try {
-      for (const Bitmap& bitmap : bitmaps.get()) {
+      const Decoded decoded = result.get();
+      entry.outline = decoded.outline;
+      for (const Bitmap& bitmap : decoded.sizes) {
         entry.sizes.push_back(make_color_texture(bitmap.width(), bitmap.height(), bitmap.pixels()));
         entry.opaque = bitmap.opaque();
       }
@@ -123,5 +131,6 @@ GLuint Pictures::texture(Use use) const {
 }
 
 bool Pictures::opaque(Sprite picture) const { return entries_.at(picture.id()).opaque; }
+const Outline& Pictures::outline(Sprite picture) const { return entries_.at(picture.id()).outline; }
 
 }  // namespace gloop::gl

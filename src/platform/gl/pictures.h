@@ -6,6 +6,7 @@
 
 #include "engine/core/assets.h"
 #include "platform/gl/handle.h"
+#include "platform/gl/outline.h"
 
 namespace gloop::gl {
 
@@ -31,12 +32,14 @@ class Pictures {
   // For loaded pictures. The empty Sprite is plain white.
   GLuint texture(Use use) const;
   bool opaque(Sprite picture) const;
+  const Outline& outline(Sprite picture) const;
 
  private:
   struct Entry {
     float density = 0;                     // of the finest size
     std::vector<Texture> sizes;            // each half as wide as the one before
     std::shared_ptr<const Pixels> source;  // of a picture made at run time
+    Outline outline;
     bool opaque = false;
     bool lasting = false;  // the font: most scenes use it, and it is slow to load
   };

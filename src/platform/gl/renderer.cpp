@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/draw/camera.h"
 #include "platform/gl/shaders.h"
+#include "platform/gl/trim.h"
 
 namespace gloop::gl {
 namespace {
@@ -18,11 +19,50 @@ ImageEffect* running_image_effect() {
   return effect != nullptr && effect->running() ? effect : nullptr;
 }
 
+float area_of(Sprite picture) { return picture.bounds().width() * picture.bounds().height(); }
+
+// Those of a scene's pictures that are loaded before they show: the smallest, up to a limit. What
+// is left is mostly a choice of backdrops, of which one is used.
+std::vector<Sprite> worth_loading_ahead(std::vector<Sprite> named) {
+  constexpr float kLimit = 8 * kView.width() * kView.height();
+  std::ranges::sort(named, {}, area_of);
+  float total = 0;
+  std::erase_if(named, [&](Sprite picture) { return (total += area_of(picture)) > kLimit; });
+  return named;
+}
+
+// Takes from the front of `batches` those that are best drawn in one go. Mesa gathers the draws for
+// each tile of the screen, and a single slanted triangle takes the whole tile off its fast path. So
+// a long run of upright rectangles is kept apart from the rest.
+std::span<const Batch> take_pass(std::span<const Batch>& batches) {
+  constexpr float kLongRun = 20;  // square view units
+  std::size_t end = 0;
+  while (end < batches.size()) {
+    std::size_t run_end = end;
+    float area = 0;
+    for (; run_end < batches.size() && batches[run_end].upright; ++run_end) {
+      area += batches[run_end].area;
+    }
+    if (area >= kLongRun) {
+      if (end == 0) end = run_end;
+      break;
+    }
+    end = std::min(run_end + 1, batches.size());
+  }
+  return std::exchange(batches, batches.subspan(end)).first(end);
+}
+
 }  // namespace
+
+bool Renderer::is_software() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name != nullptr && std::string_view(name).starts_with("llvmpipe");
+}
 
 void Renderer::draw(const Viewport& viewport) {
   list_.rebuild();
   load_pictures(viewport.density());
+  trim_margins(list_, pictures_);
   masks_.update(list_.mask_layers, viewport.width, viewport.height, pictures_);
 
   if (ImageEffect* effect = running_image_effect()) {
@@ -50,7 +90,7 @@ void Renderer::draw_scene(const Viewport& viewport) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-// A new scene gets all the pictures that its builder named, so that none holds up a later frame.
+// A new scene gets the pictures that its builder named, so that they do not hold up a later frame.
 void Renderer::load_pictures(float density) {
   std::vector<Pictures::Use> uses;
   for (const Batch& batch : list_.batches) {
@@ -67,7 +107,7 @@ void Renderer::load_pictures(float density) {
   const std::vector<Sprite> named = catalog::take_named_sprites();
   const int scene = World::current().scenes_loaded();
   if (std::exchange(run_state<ShownScene>().count, scene) != scene) {
-    for (Sprite picture : named) uses.push_back({picture, density});
+    for (Sprite picture : worth_loading_ahead(named)) uses.push_back({picture, density});
     pictures_.free_all_but(uses);
     masks_.clear();
   }
@@ -82,24 +122,39 @@ bool Renderer::opaque(const Batch& batch) const {
 void Renderer::draw_batches(std::span<const Batch> batches, const Viewport& viewport) {
   geometry_.upload(list_.vertices, list_.indices);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Batch& batch : batches) {
-    const Material& material = batch.material;
-    opaque(batch) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-    material.clip == kView ? glDisable(GL_SCISSOR_TEST) : viewport.scissor(material.clip);
-    use_program(batch, viewport);
-    glBindTexture(GL_TEXTURE_2D,
-                  pictures_.texture({material.picture, batch.magnification * viewport.density()}));
-    geometry_.draw(batch.first_index, batch.index_count);
+  while (!batches.empty()) {
+    for (const Batch& batch : take_pass(batches)) draw_batch(batch, viewport);
+    if (software_ && !batches.empty()) glFlush();
   }
+}
+
+void Renderer::draw_batch(const Batch& batch, const Viewport& viewport) {
+  const Material& material = batch.material;
+  Rect clip = material.clip;
+  if (material.masking == Masking::InsideMasks) {
+    clip = clip.intersect(masks_.bounds(material.mask_layer));
+  }
+  if (clip.empty()) return;
+  clip == kView ? glDisable(GL_SCISSOR_TEST) : viewport.scissor(clip);
+  opaque(batch) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+  use_program(batch, viewport);
+  glBindTexture(GL_TEXTURE_2D,
+                pictures_.texture({material.picture, batch.magnification * viewport.density()}));
+  geometry_.draw(batch.first_index, batch.index_count);
 }
 
 void Renderer::use_program(const Batch& batch, const Viewport& viewport) {
   const Material& material = batch.material;
   const bool masked = material.masking != Masking::Everywhere;
   const bool animated = material.shine || material.fire;
+  const bool plain = !masked && !animated && !material.lit;
+  // A tint that is the same all over a rectangle can stay on the fast path.
+  const bool batch_tint = plain && batch.tinted && batch.one_color && batch.upright;
   // The rarer programs always tint, so that fewer have to be built.
   const std::pair<bool, const char*> features[] = {
-      {batch.tinted || masked || animated, "#define TINTED\n"},
+      {(batch.tinted && !batch_tint) || masked || animated, "#define TINTED\n"},
+      {batch_tint, "#define BATCH_TINT\n"},
+      {batch_tint && !material.picture, "#define BLANK\n"},
       {masked, "#define MASKED\n"},
       {material.lit, "#define LIT\n"},
       {material.shine, "#define SHINE\n"},
@@ -115,6 +170,11 @@ void Renderer::use_program(const Batch& batch, const Viewport& viewport) {
   const Program& program = programs_.at(key);
   program.use();
 
+  if (batch_tint) {
+    const auto [red, green, blue, alpha] = list_.vertices[list_.indices[batch.first_index]].color;
+    glUniform4f(program.uniform("batch_tint"), red / 255.0f, green / 255.0f, blue / 255.0f,
+                alpha / 255.0f);
+  }
   if (animated) glUniform1f(program.uniform("time"), list_.time);
   if (material.lit) glUniform1f(program.uniform("gloss"), material.gloss);
   if (masked) {

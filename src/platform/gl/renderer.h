@@ -18,12 +18,15 @@ class Renderer {
   void draw(const Viewport& viewport);
 
  private:
+  static bool is_software();
   void load_pictures(float density);
   void draw_scene(const Viewport& viewport);
   bool opaque(const Batch& batch) const;
   void draw_batches(std::span<const Batch> batches, const Viewport& viewport);
+  void draw_batch(const Batch& batch, const Viewport& viewport);
   void use_program(const Batch& batch, const Viewport& viewport);
 
+  const bool software_ = is_software();
   DrawList list_;
   Pictures pictures_;
   Masks masks_;

@@ -20,7 +20,7 @@ void main() {
 }
 )glsl";
 
-// Built for each combination of TINTED, MASKED, LIT, SHINE and FIRE that is used, so that a plain
+// Built for each combination of the features below that is used, so that a plain
 // sprite pays for nothing but its picture.
 inline constexpr char kSpriteFragmentShader[] = R"glsl(
 uniform sampler2D picture;
@@ -29,6 +29,7 @@ uniform vec2 mask_origin;  // the view's lower left corner, in pixels
 uniform float outside;     // 1 to show where the mask is not
 uniform float time;
 uniform float gloss;
+uniform vec4 batch_tint;
 in vec2 uv;
 in vec4 tint;
 in vec2 spot;
@@ -84,13 +85,20 @@ vec4 lit(vec4 color) {
 }
 
 void main() {
+#ifdef BLANK
+  vec4 color = vec4(1.0);
+#else
   vec4 color = texture(picture, uv);
+#endif
 #ifdef LIT
   color = lit(color);
 #endif
 #ifdef TINTED
   // The min() keeps this off Mesa's fast path, which in version 22 gets tints wrong.
   color *= min(tint, 1.0);
+#endif
+#ifdef BATCH_TINT
+  color *= batch_tint;
 #endif
 #ifdef FIRE
   color = fire(color);

@@ -3,6 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace gloop {
 namespace {
 
@@ -19,9 +23,18 @@ void skip_absent_wayland() {
 #endif
 }
 
+// Each thread that decodes pictures would otherwise keep a heap of its own, as large as it ever
+// was. It must be said before GL starts its threads.
+void share_one_heap() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
+  share_one_heap();
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL would turn Ctrl-C into an event, which nobody reads here.
