@@ -160,6 +160,32 @@ TEST_F(RendererTest, FillAndClipAreasCutThePicture) {
   expect_lit({0, 0, 1.5f, 2});
 }
 
+TEST_F(RendererTest, ShortCutsLeaveASpriteAsItIs) {
+  const auto largest_difference = [&](const std::vector<std::uint8_t>& other) {
+    int largest = 0;
+    for (std::size_t i = 0; i < other.size(); ++i) {
+      largest = std::max(largest, std::abs(other[i] - pixels_[i]));
+    }
+    return largest;
+  };
+  const Prop sprite = spawn("sprite").scaled(2).picture(Sprite(kDisc));
+  sprite.sprite().color = {1, 0.6f, 0.2f, 0.8f};
+  for (const char* name : {kDisc, "kit/hint_hand", "kit/props/shadow"}) {
+    for (float angle : {0.0f, 30.0f}) {
+      sprite.sprite().set(Sprite(name));
+      sprite.sprite().fill = 1;
+      sprite.set_angle(angle);
+      draw();
+      const auto quick = pixels_;
+      // A part of a picture is not trimmed, and a slanted one is tinted by its vertices.
+      sprite.sprite().fill = 0.99999f;
+      sprite.set_angle(angle + 0.001f);
+      draw();
+      EXPECT_LE(largest_difference(quick), 8) << name << " at " << angle;
+    }
+  }
+}
+
 TEST_F(RendererTest, FadedBackdropLetsThroughWhatItCovered) {
   spawn("under").with<Patch>(kRed);
   auto& cover = spawn("cover").add<Patch>(kBlue, 1, kView);

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kGridCells = 12;    // each way
 constexpr float kSlack = 0.002f;  // view units: well under half a pixel
+// Square view units. Upright batches draw faster, so one this large takes in nothing slanted.
+constexpr float kWorthKeepingUpright = 5;
 
 std::array<std::uint8_t, 4> premultiplied(Color color) {
   const float alpha = std::clamp(color.a, 0.0f, 1.0f);
@@ -114,13 +116,14 @@ void Batcher::triangles(Sprite picture, std::span<const Vertex> vertices,
     return;
   }
 
-  Batch& batch = batch_for(picture);
   const bool is_quad = vertices.size() == 4 && indices.size() == 6;
   const bool is_flat_quad = is_quad && !bends_ && indices.front() == 0;
+  const bool upright = is_flat_quad && is_upright(added);
+  Batch& batch = batch_for(picture, upright);
   const auto& first_color = batch.index_count > 0 ? list_.vertices[first - 1].color : bytes;
   batch.one_color &=
       std::ranges::count(added, first_color, &DrawVertex::color) == std::ssize(added);
-  batch.upright &= is_flat_quad && is_upright(added);
+  batch.upright &= upright;
   batch.whole_sprites &= is_flat_quad && is_whole_sprite(vertices);
   batch.area += seen.width() * seen.height();
   batch.tinted |= tinted;
@@ -142,9 +145,13 @@ void Batcher::triangles(Sprite picture, std::span<const Vertex> vertices,
   batch.index_count = list_.indices.size() - batch.first_index;
 }
 
-Batch& Batcher::batch_for(Sprite picture) {
+Batch& Batcher::batch_for(Sprite picture, bool upright) {
   material_.picture = picture;
-  if (new_batch_ || list_.batches.empty() || list_.batches.back().material != material_) {
+  const auto suits = [&](const Batch& batch) {
+    const bool spoils = batch.upright && !upright && batch.area >= kWorthKeepingUpright;
+    return batch.material == material_ && !spoils;
+  };
+  if (new_batch_ || list_.batches.empty() || !suits(list_.batches.back())) {
     list_.batches.push_back({material_, static_cast<std::uint32_t>(list_.indices.size())});
     new_batch_ = false;
   }

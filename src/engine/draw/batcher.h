@@ -18,7 +18,7 @@ class Batcher : public Painter {
                  std::span<const std::uint16_t> indices) override;
 
  private:
-  Batch& batch_for(Sprite picture);
+  Batch& batch_for(Sprite picture, bool upright);
   bool append_grid(std::size_t first_vertex);
 
   DrawList& list_;
