@@ -6,7 +6,7 @@
 #include "roleplay/airport/entrance/entrance_manager.h"
 #include "roleplay/airport/token/token_manager.h"
 #include "roleplay/airport/visa/visa_manager.h"
-#include "roleplay/common/people.h"
+#include "roleplay/people.h"
 #include "routes/support/roleplay.h"
 
 namespace gloop {

@@ -1,7 +1,6 @@
 #include "play/deform/deform_selection.h"
 
 #include "engine/widgets/widgets.h"
-#include "kit/kit.h"
 #include "shell/game_manager.h"
 #include "shell/navigation.h"
 
@@ -24,28 +23,5 @@ void DeformSelection::SelectColors(int Select) {
 }
 
 void DeformSelection::Home() { load_scene(kSelectionHub); }
-
-// The toys sit in two rows on the shelves of a toy shop.
-void build_deform_looks() {
-  add_backdrop(kDeformArt("shop"));
-  add_effects();
-  DeformSelection& selection = add_controller<DeformSelection>();
-  selection.ClickSound = spawn("ClickSound").sound(sfx("rubber"));
-  home_button(selection.object(), "Home");
-
-  ScrollView& shelves = add_scroll_view(spawn("Panel (1)").at({0, -0.2f}),
-                                        Rect::around({}, {9.6f, 4.4f}), Scrolls::Horizontally);
-  for (int look = 0; const char* name : kDeformLooks) {
-    const Prop toy = shelves.content().spawn("Look" + std::to_string(look));
-    toy.picture(kDeformArt("toy", name), order::kItem)
-        .clip(Clip(1.2f + 0.07f * static_cast<float>(look))
-                  .looping()
-                  .swing(Channel::PoseScaleX, 0.98f, 1.04f)
-                  .swing(Channel::PoseScaleY, 1.02f, 0.97f))
-        .with<Button>(selection.object(), "SelectColors", look);
-    if (look++ == 2) guide(toy, Gesture::tap());
-  }
-  shelves.lay_out_row({2.15f, 2.2f}, 2);
-}
 
 }  // namespace gloop

@@ -18,4 +18,7 @@ class MainDeform : public Component {
   void on_frame() override;
 };
 
+// For every way out of the scene.
+void resume_music();
+
 }  // namespace gloop

@@ -1,8 +1,8 @@
 #include "roleplay/airport/desk.h"
 
 #include "kit/orders.h"
-#include "roleplay/common/people.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/people.h"
+#include "roleplay/signs.h"
 
 namespace gloop {
 

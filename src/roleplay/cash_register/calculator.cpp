@@ -5,8 +5,8 @@
 #include <numeric>
 
 #include "roleplay/cash_register/cash_registry.h"
-#include "roleplay/common/signs.h"
-#include "roleplay/common/typing.h"
+#include "roleplay/signs.h"
+#include "roleplay/typing.h"
 
 namespace gloop {
 

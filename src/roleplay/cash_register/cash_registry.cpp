@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "roleplay/cash_register/calculator.h"
-#include "roleplay/common/goods.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/goods.h"
+#include "roleplay/signs.h"
 #include "shared/drag_new1.h"
 #include "shared/steps.h"
 #include "shell/game_manager.h"

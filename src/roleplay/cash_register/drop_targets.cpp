@@ -2,7 +2,7 @@
 
 #include "roleplay/cash_register/calculator.h"
 #include "roleplay/cash_register/cash_registry.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/signs.h"
 #include "shell/zembra.h"
 
 namespace gloop {

@@ -6,9 +6,9 @@
 #include "roleplay/cash_register/calculator.h"
 #include "roleplay/cash_register/cash_registry.h"
 #include "roleplay/cash_register/drop_targets.h"
-#include "roleplay/common/goods.h"
-#include "roleplay/common/people.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/goods.h"
+#include "roleplay/people.h"
+#include "roleplay/signs.h"
 #include "shared/drag_new1.h"
 
 namespace gloop {

@@ -1,7 +1,7 @@
 #include "roleplay/checkout/cash_reg_m.h"
 
-#include "roleplay/common/goods.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/goods.h"
+#include "roleplay/signs.h"
 #include "roleplay/supermarket/shopping_manager.h"
 #include "shared/drag.h"
 #include "shell/navigation.h"

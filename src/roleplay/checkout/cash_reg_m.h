@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/engine.h"
-#include "roleplay/common/typing.h"
+#include "roleplay/typing.h"
 
 namespace gloop {
 

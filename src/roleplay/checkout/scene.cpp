@@ -3,9 +3,9 @@
 #include "engine/widgets/button.h"
 #include "kit/kit.h"
 #include "roleplay/checkout/cash_reg_m.h"
-#include "roleplay/common/goods.h"
-#include "roleplay/common/people.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/goods.h"
+#include "roleplay/people.h"
+#include "roleplay/signs.h"
 #include "roleplay/supermarket/shopping_manager.h"
 
 namespace gloop {

@@ -1,9 +1,9 @@
 // The supermarket: an aisle two views long. The trolley and its people travel with the camera.
 
 #include "kit/kit.h"
-#include "roleplay/common/goods.h"
-#include "roleplay/common/people.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/goods.h"
+#include "roleplay/people.h"
+#include "roleplay/signs.h"
 #include "roleplay/supermarket/shopping_manager.h"
 #include "shared/drag.h"
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "roleplay/common/goods.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/goods.h"
+#include "roleplay/signs.h"
 #include "shared/drag.h"
 #include "shell/navigation.h"
 #include "shell/zembra.h"

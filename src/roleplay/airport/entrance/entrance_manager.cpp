@@ -1,7 +1,7 @@
 #include "roleplay/airport/entrance/entrance_manager.h"
 
-#include "roleplay/common/goods.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/goods.h"
+#include "roleplay/signs.h"
 #include "shared/drag.h"
 #include "shell/zembra.h"
 

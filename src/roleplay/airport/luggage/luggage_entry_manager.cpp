@@ -4,7 +4,7 @@
 
 #include "roleplay/airport/ticket/ticket_data_manager.h"
 #include "roleplay/checkout/cash_reg_m.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/signs.h"
 
 namespace gloop {
 namespace {

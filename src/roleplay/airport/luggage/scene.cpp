@@ -5,9 +5,9 @@
 #include "kit/kit.h"
 #include "roleplay/airport/luggage/luggage_entry_manager.h"
 #include "roleplay/airport/ticket/ticket_data_manager.h"
-#include "roleplay/common/goods.h"
-#include "roleplay/common/people.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/goods.h"
+#include "roleplay/people.h"
+#include "roleplay/signs.h"
 #include "shell/navigation.h"
 
 namespace gloop {

@@ -1,7 +1,7 @@
 #include "roleplay/airport/ticket/ticket_data_manager.h"
 
 #include "roleplay/airport/token/token_manager.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/signs.h"
 #include "roleplay/supermarket/shopping_manager.h"
 
 namespace gloop {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "roleplay/airport/desk.h"
-#include "roleplay/common/typing.h"
+#include "roleplay/typing.h"
 
 namespace gloop {
 

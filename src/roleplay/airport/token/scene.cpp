@@ -2,8 +2,8 @@
 
 #include "kit/kit.h"
 #include "roleplay/airport/token/token_manager.h"
-#include "roleplay/common/people.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/people.h"
+#include "roleplay/signs.h"
 
 namespace gloop {
 namespace {

@@ -1,8 +1,8 @@
 #include "roleplay/airport/token/token_manager.h"
 
 #include "roleplay/airport/entrance/entrance_manager.h"
-#include "roleplay/common/people.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/people.h"
+#include "roleplay/signs.h"
 #include "shared/drag.h"
 
 namespace gloop {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "roleplay/common/typing.h"
+#include "roleplay/typing.h"
 
 namespace gloop {
 

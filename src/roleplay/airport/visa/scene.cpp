@@ -3,8 +3,8 @@
 #include "engine/widgets/button.h"
 #include "kit/kit.h"
 #include "roleplay/airport/visa/visa_manager.h"
-#include "roleplay/common/people.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/people.h"
+#include "roleplay/signs.h"
 
 namespace gloop {
 namespace {

@@ -1,8 +1,8 @@
 #include "roleplay/airport/visa/visa_manager.h"
 
 #include "roleplay/airport/token/token_manager.h"
-#include "roleplay/common/people.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/people.h"
+#include "roleplay/signs.h"
 #include "shared/drag.h"
 #include "shell/zembra.h"
 

@@ -1,4 +1,4 @@
-#include "roleplay/common/signs.h"
+#include "roleplay/signs.h"
 
 #include "kit/kit.h"
 #include "shell/zembra.h"

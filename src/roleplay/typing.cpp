@@ -1,9 +1,9 @@
-#include "roleplay/common/typing.h"
+#include "roleplay/typing.h"
 
 #include "engine/widgets/plate.h"
 #include "kit/hints.h"
-#include "roleplay/common/keyboard.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/keyboard.h"
+#include "roleplay/signs.h"
 
 namespace gloop {
 

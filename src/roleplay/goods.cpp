@@ -1,4 +1,4 @@
-#include "roleplay/common/goods.h"
+#include "roleplay/goods.h"
 
 namespace gloop {
 

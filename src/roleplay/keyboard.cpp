@@ -1,9 +1,9 @@
-#include "roleplay/common/keyboard.h"
+#include "roleplay/keyboard.h"
 
 #include "engine/widgets/button.h"
 #include "kit/hints.h"
 #include "kit/orders.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/signs.h"
 
 namespace gloop {
 namespace {

@@ -1,7 +1,7 @@
-#include "roleplay/common/people.h"
+#include "roleplay/people.h"
 
 #include "kit/stage.h"
-#include "roleplay/common/signs.h"
+#include "roleplay/signs.h"
 
 namespace gloop {
 namespace {
