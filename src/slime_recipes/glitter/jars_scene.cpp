@@ -212,7 +212,7 @@ void add_jars(GliMain& scene) {
 }  // namespace
 
 void build_glitter_jars() {
-  set_stage(art("studio"));
+  set_stage(art("stargazing"));
   GliMain& scene = add_controller<GliMain>();
   scene.Cam = camera().object();
   add_unpacking(scene);
