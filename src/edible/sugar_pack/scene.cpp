@@ -10,15 +10,16 @@ constexpr Folder art{"edible/sugar_pack"};
 constexpr Vec2 kPackPlace{3.2f, -0.3f};
 constexpr Vec2 kBoardPlace{-0.5f, -0.9f};
 constexpr float kPourTime = 4.6f;  // seconds
+constexpr float kLifted = 0.15f;   // short, for the sugar runs from the tap on
 constexpr float kGone = 5.6f;
 
 // Up over the board, to and fro with little shakes, and out of the view.
 Clip shaking_out() {
   return Clip(kGone)
       .track(Channel::X,
-             {{0, kPackPlace.x}, {0.4f, 1.6f}, {1.8f, -0.8f}, {3.2f, 1.6f}, {kPourTime, -0.4f}})
-      .track(Channel::Y, {{0, kPackPlace.y}, {0.4f, 1.9f}, {kPourTime, 1.8f}, {kGone - 0.5f, 5}})
-      .track(Channel::Angle, {{0, 0}, {0.4f, 115}, {kPourTime, 135}, {kGone, 20}})
+             {{0, kPackPlace.x}, {kLifted, 1.6f}, {1.8f, -0.8f}, {3.2f, 1.6f}, {kPourTime, -0.4f}})
+      .track(Channel::Y, {{0, kPackPlace.y}, {kLifted, 1.9f}, {kPourTime, 1.8f}, {kGone - 0.5f, 5}})
+      .track(Channel::Angle, {{0, 0}, {kLifted, 115}, {kPourTime, 135}, {kGone, 20}})
       .swing(Channel::PoseAngle, 0, 7, 18)
       .event(kGone, "Go")
       .event(kGone, "StopSugar");
