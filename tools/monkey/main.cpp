@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,14 +79,20 @@ bool scenes_are_sound(const Options& options) {
 }
 
 bool memory_is_level(const Options& options) {
-  constexpr std::size_t kLeeway = 1 << 20;
+  constexpr std::size_t kLeeway = 256 << 10;
   const auto samples = tour_scenes(options.scene_changes, options.seed, options.drawing);
   for (const MemorySample& sample : samples) {
     fmt::print("{:6} scene changes {:8} kB of heap {:6} objects\n", sample.scene_changes,
                sample.heap_bytes / 1024, sample.objects);
   }
-  // Caches and pools fill during the first rounds.
-  const bool level = samples.back().heap_bytes <= samples[samples.size() / 3].heap_bytes + kLeeway;
+  // A leak grows all the way. A cache fills once, though that may be late: the bloom's shaders are
+  // not built until the random player happens to switch the glow on.
+  const auto least_in_third = [&](std::size_t third) {
+    const auto part = std::span(samples).subspan(samples.size() * third / 3, samples.size() / 3);
+    return std::ranges::min(part, {}, &MemorySample::heap_bytes).heap_bytes;
+  };
+  const bool level = least_in_third(1) <= least_in_third(0) + kLeeway ||
+                     least_in_third(2) <= least_in_third(1) + kLeeway;
   fmt::print("memory {}\n", level ? "is level" : "GROWS");
   return level;
 }
