@@ -12,7 +12,7 @@
 namespace gloop::bake {
 namespace {
 
-constexpr char kMethod[] = "sound 1";
+constexpr char kMethod[] = "sound 2";
 constexpr char kScoreSettings[] = "%bake ";  // a comment to other readers of ABC
 
 // The `key=value` words at the start of a line, and the words after them.

@@ -39,10 +39,11 @@ Wave Studio::synthesize(Words effects) const {
 
 Wave Studio::say(const std::string& text) const {
   // Spoken slowly and with a lively melody, then played faster: a brighter, younger voice.
+  // Flite begins with a pause that is not quite silent, so it is cut by the clock.
   const std::string speech = folder_ / "speech.wav";
   run({"flite", "-voice", "slt", "--setf", "duration_stretch=1.35", "--setf",
        "int_f0_target_stddev=42", "-t", text, "-o", speech});
-  Wave wave = sox({speech}, split("vol 0.3 highpass 120 speed 350c treble 4 3000"));
+  Wave wave = sox({speech}, split("trim 0.16 vol 0.3 highpass 120 speed 350c treble 4 3000"));
   trim_start(wave);
   return wave;
 }
