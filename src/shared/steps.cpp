@@ -52,6 +52,11 @@ void hold_mix(const Object& mix) {
   stop_look(mix);
 }
 
+void settle_mix(const Object& mix) {
+  hold_mix(mix);
+  mix.turn_to(0, 3);
+}
+
 void run_bar(const Object& bar) {
   if (!bar) return;
   bar.activate();

@@ -28,6 +28,8 @@ void start_look(const Object& mix);
 void stop_look(const Object& mix);
 // Holds a mix where it is: its turn, its clip and its wobble.
 void hold_mix(const Object& mix);
+// The same, and lets it drift back upright.
+void settle_mix(const Object& mix);
 // A progress bar, which may be unset, shows and runs; or waits.
 void run_bar(const Object& bar);
 void hold_bar(const Object& bar);

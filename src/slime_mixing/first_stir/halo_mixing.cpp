@@ -1,8 +1,10 @@
 #include "slime_mixing/first_stir/halo_mixing.h"
 
+#include "shared/mixing_stop.h"
 #include "shared/steps.h"
 #include "shell/game_manager.h"
 #include "shell/navigation.h"
+#include "shell/zembra.h"
 
 namespace gloop {
 namespace {
@@ -31,6 +33,16 @@ void Halomixing::NextMermaid() { load_next_scene(); }
 void Halomixing::NextMerMaid() {
   game().ChoclateSlime = true;
   load_scene(kActivityHub);
+}
+
+void MixingStop::Halostop() {
+  find("MixingSound").audio().pause();
+  find("SpoonA").destroy();
+  stop_look(object());
+  find("bowl").move_x(0, 1);
+  zembra::amazing();
+  zembra::particles_1();
+  slide_in("next", 4, Ease::InOutBack);
 }
 
 }  // namespace gloop

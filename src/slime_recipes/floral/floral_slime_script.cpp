@@ -1,6 +1,8 @@
 #include "slime_recipes/floral/floral_slime_script.h"
 
 #include "shared/drag.h"
+#include "shared/mixing_stop.h"
+#include "shared/steps.h"
 #include "shell/navigation.h"
 #include "shell/zembra.h"
 
@@ -62,6 +64,15 @@ Sequence SlimeCollide::pour(Object bowl) {
 
   send_out(bowl, 8, 1, Ease::Linear);
   hop_to(find("mixer-spoon"), {2.08f, -1}, 1, 1).delay(1);
+}
+
+void MixingStop::StopFloral() {
+  find("mixer-spoon").destroy();
+  settle_mix(find("Fani"));
+  find("MixingSound").audio().pause();
+  zembra::very_good();
+  zembra::particles_1();
+  slide_in("next1", 3.9f, Ease::InOutBack);
 }
 
 }  // namespace gloop

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shared/drag_new1.h"
+#include "shared/mixing_stop.h"
 #include "shared/steps.h"
 #include "shell/game_manager.h"
 #include "shell/zembra.h"
@@ -109,6 +110,18 @@ Sequence bowlcol::pour(Object item, Ingredient ingredient) {
 
   is_glue ? zembra::fantastic() : Hitpart.particles().play();
   hop_to(ingredient.next, ingredient.next_waits);
+}
+
+void MixingStop::GliSpoon() {
+  find("Spoon").destroy();
+  find("Mixing").audio().stop();
+  stop_look(object());
+  const Object bowl = find("bowl");
+  bowl.move_x(0, 1);
+  bounce(bowl, 0.1f, 2);
+  slide_in("next", 4, Ease::InOutBack);
+  zembra::particles_1();
+  zembra::amazing();
 }
 
 }  // namespace gloop

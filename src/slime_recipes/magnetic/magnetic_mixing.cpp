@@ -1,6 +1,7 @@
 #include "slime_recipes/magnetic/magnetic_mixing.h"
 
 #include "shared/drag_base.h"
+#include "shared/mixing_stop.h"
 #include "shared/steps.h"
 #include "shell/navigation.h"
 #include "shell/zembra.h"
@@ -43,6 +44,15 @@ Sequence BowlMagnet::pour(Object bottle) {
   send_out(bottle, 7);
   object().remove<BoxCollider>();
   remove();
+}
+
+void MixingStop::StopMagnet() {
+  find("HAND").destroy();
+  settle_mix(find("mix-1"));
+  find("MixingSound").audio().pause();
+  slide_in("next", 3.82f);
+  zembra::very_good();
+  zembra::particles_1();
 }
 
 }  // namespace gloop

@@ -1,6 +1,7 @@
 #include "slime_recipes/makeup/bowl_makeup.h"
 
 #include "shared/drag_base.h"
+#include "shared/mixing_stop.h"
 #include "shared/steps.h"
 #include "shell/game_manager.h"
 #include "shell/zembra.h"
@@ -106,5 +107,14 @@ void BowlMakeup::scratch(const Object& tool) {
 }
 
 void BowlMakeup::call_spoon() const { hop_to(SpoonMakeUp, {3, -0.56f}, 2); }
+
+void MixingStop::StopMakeUp() {
+  find("SpoonMakeUp").destroy();
+  find("MixingSound").audio().stop();
+  hold_mix(find("Ani", game().Makeupint));
+  praise();
+  zembra::particles_2();
+  slide_in("next", 4, Ease::Linear);
+}
 
 }  // namespace gloop
