@@ -25,8 +25,7 @@ void accept(const Object& item) {
 
 void tip_over(const Object& item, Vec2 point, float tilt) {
   accept(item);
-  hop_to(item, point);
-  item.turn_to(tilt, 1).ease(Ease::InOutBack);
+  hop_and_tilt(item, point, tilt);
 }
 
 Sequence await_scissors(Object pack, Vec2 point, Object scissors, Vec2 scissors_point) {
@@ -46,7 +45,7 @@ Sequence PackStep::cut_open(Object pack, std::string sound, float tilt) {
   co_await seconds(0.5f);
 
   send_out(Scissor, -8, 1, Ease::InBack);
-  pack.turn_to(tilt, 1).ease(Ease::InOutBack).delay(0.5f);
+  tilt_to(pack, tilt).delay(0.5f);
   co_await seconds(0.5f);
 }
 

@@ -6,6 +6,20 @@ Tween hop_to(const Object& item, Vec3 point, float height, float time) {
   return item.jump_to(point, height, time);
 }
 
+Tween tilt_to(const Object& item, float angle, float time) {
+  return item.turn_to(angle, time).ease(Ease::InOutBack);
+}
+
+void hop_and_tilt(const Object& item, Vec3 point, float angle, float height, float hop_time) {
+  hop_to(item, point, height, hop_time);
+  tilt_to(item, angle);
+}
+
+void hop_then_tilt(const Object& item, Vec3 point, float angle, float height) {
+  hop_to(item, point, height);
+  tilt_to(item, angle, 0.5f).delay(0.5f);
+}
+
 Tween send_out(const Object& item, float x, float time, Ease ease) {
   return item.move_x(x, time).ease(ease);
 }
@@ -35,6 +49,13 @@ Tween grow(const Object& layer, float time) {
 
 Tween bounce(const Object& object, float amount, float elasticity) {
   return object.punch_scale({amount, amount}, 1, 1, elasticity);
+}
+
+Sequence zoom_in_steps(Object eye, float step, int count, float pause) {
+  for (int i = 0; i < count; ++i) {
+    co_await seconds(pause);
+    eye.get<Camera>().zoom += step;
+  }
 }
 
 void start_look(const Object& mix) {

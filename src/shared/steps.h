@@ -8,6 +8,12 @@ namespace gloop {
 
 // One linear hop to a point.
 Tween hop_to(const Object& item, Vec3 point, float height = 1, float time = 0.5f);
+// Turns with a little swing back at both ends, as everything does that is tipped to pour.
+Tween tilt_to(const Object& item, float angle, float time = 1);
+// The two ways in which a pour opens. With either, the item is ready to pour a second later.
+void hop_and_tilt(const Object& item, Vec3 point, float angle, float height = 1,
+                  float hop_time = 0.5f);
+void hop_then_tilt(const Object& item, Vec3 point, float angle, float height = 1);
 // Out of the view to the right.
 Tween send_out(const Object& item, float x = 8, float time = 1, Ease ease = Ease::InOutBack);
 // Slides the button of that name in along x, in a second.
@@ -22,6 +28,9 @@ void play_stream(const Object& stream);
 Tween grow(const Object& layer, float time = 3);
 // One swell of `amount` in x and y, over a second.
 Tween bounce(const Object& object, float amount, float elasticity = 1);
+
+// Changes the zoom of the camera on `eye` by `step`, `count` times, with a pause before each.
+Sequence zoom_in_steps(Object eye, float step, int count, float pause);
 
 // The look of a mix that is being stirred: its clip and its wobble.
 void start_look(const Object& mix);

@@ -1,6 +1,7 @@
 #include "edible/hazelnut/spread.h"
 
 #include "edible/drag_eadible.h"
+#include "shared/steps.h"
 #include "shell/zembra.h"
 
 namespace gloop {
@@ -52,7 +53,7 @@ Sequence NutellaBowlCollision::receive_scoop(Object knife) {
   hop_to(knife, {-0.84f, 1.2f});
   co_await seconds(1);
 
-  knife.turn_to(65, 0.5f).ease(Ease::InOutBack);
+  tilt_to(knife, 65, 0.5f);
   find("Drop").audio().play();
   co_await seconds(0.5f);
 

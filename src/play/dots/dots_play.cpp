@@ -43,10 +43,7 @@ void DotsPlay::on_start() {
 
 Sequence DotsPlay::zoom_in() {
   Cam.move_y(-0.34f, 0.5f).ease(Ease::Linear);
-  for (int step = 0; step < 2; ++step) {
-    co_await seconds(0.1f);
-    Cam.get<Camera>().zoom += 0.1f;
-  }
+  co_await zoom_in_steps(Cam, 0.1f, 2, 0.1f);
 }
 
 void DotsPlay::on_physics_step() {

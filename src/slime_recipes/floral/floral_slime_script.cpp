@@ -53,8 +53,7 @@ Sequence SlimeCollide::pour(Object bowl) {
   zembra::click();
   zembra::hit(bowl);
   take(bowl);
-  hop_to(bowl, {-0.36f, 1.31f}, 0.5f, 1);
-  bowl.turn_to(39.47f, 1).ease(Ease::InOutBack);
+  hop_and_tilt(bowl, {-0.36f, 1.31f}, 39.47f, 0.5f, 1);
   co_await seconds(1);
 
   play_stream(find("BP"));

@@ -31,8 +31,7 @@ Sequence MachineCol::fill(Object bowl) {
   find("hand2").hide();
   zembra::hit(bowl);
   take(bowl);
-  hop_to(bowl, {0.88f, 1.94f}, 0.5f, 1);
-  bowl.turn_to(-58.05f, 1).ease(Ease::InOutBack);
+  hop_and_tilt(bowl, {0.88f, 1.94f}, -58.05f, 0.5f, 1);
   bowl.scale_to({kPouringScale, kPouringScale}, 1).ease(Ease::InOutBack);
   co_await seconds(1);
 

@@ -1,6 +1,7 @@
 #include "slime_recipes/frozen/frozen_bowl_col.h"
 
 #include "shared/mixing_stop.h"
+#include "shared/steps.h"
 #include "shell/zembra.h"
 #include "slime_recipes/frozen/drag_frozen.h"
 #include "slime_recipes/frozen/frozen_mixing_script.h"
@@ -57,7 +58,7 @@ Sequence FrozenBowlCol::pour(Object item, int step) {
   } else {
     hop_to(item, ingredient.point);
   }
-  item.turn_to(ingredient.angle, 1).ease(Ease::InOutBack);
+  tilt_to(item, ingredient.angle);
   co_await seconds(1);
 
   if (step == kPourWater) {

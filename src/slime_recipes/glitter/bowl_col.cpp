@@ -33,7 +33,7 @@ Sequence approach(Object item, Approach to) {
   take(item);
   item.move_to(to.point, 0.5f).ease(Ease::InOutBack);
   if (to.height) item.move_y(*to.height, 2).ease(Ease::InOutBack).delay(1);
-  item.turn_to(to.angle, 0.5f).ease(Ease::InOutBack).delay(0.5f);
+  tilt_to(item, to.angle, 0.5f).delay(0.5f);
   co_await seconds(1);
 }
 

@@ -17,8 +17,7 @@ Sequence GliCol::pour(Object bottle) {
   zembra::hit(bottle);
   zembra::click();
   take(bottle);
-  hop_to(bottle, {-1.57f, 1.76f}, 1, 1);
-  bottle.turn_to(104.319f, 1).ease(Ease::InOutBack);
+  hop_and_tilt(bottle, {-1.57f, 1.76f}, 104.319f, 1, 1);
   co_await seconds(0.5f);
 
   play_stream(bottle.child(jar));

@@ -79,12 +79,7 @@ void GliMain::show_icons(bool shown) const {
   for (const Object& icon : MobileIcon) icon.sprite().set_enabled(shown);
 }
 
-Sequence GliMain::zoom(float step) const {
-  for (int i = 0; i < 8; ++i) {
-    co_await seconds(0.05f);
-    Cam.get<Camera>().zoom += step;
-  }
-}
+Sequence GliMain::zoom(float step) const { return zoom_in_steps(Cam, step, 8, 0.05f); }
 
 void GliMain::shake(const Object& shaking) const {
   shaking.show();

@@ -29,8 +29,7 @@ Sequence BowlMagnet::pour(Object bottle) {
   take(bottle);
   co_await seconds(0.5f);
 
-  hop_to(bottle, {-0.61f, 0.85f}, 0.4f);
-  bottle.turn_to(64.987f, 1).ease(Ease::InOutBack);
+  hop_and_tilt(bottle, {-0.61f, 0.85f}, 64.987f, 0.4f);
   co_await seconds(0.5f);
 
   find("ParticleBottle").hide();

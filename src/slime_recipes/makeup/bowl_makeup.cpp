@@ -15,8 +15,7 @@ const Makeupslime& scene() { return find_component<Makeupslime>(); }
 // Turns a lipstick or a bottle over, above the slime, and takes its top off.
 Sequence upend(Object item) {
   take(item);
-  hop_to(item, kOverBowl);
-  item.turn_to(kUpended, 0.5f).ease(Ease::InOutBack).delay(0.5f);
+  hop_then_tilt(item, kOverBowl, kUpended);
   co_await seconds(1);
   item.child(0).hide();
 }

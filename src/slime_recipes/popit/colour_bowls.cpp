@@ -36,8 +36,7 @@ Sequence BowlSlime::pour(Object bowl, int number) {
   zembra::click();
   take(pot);
   bowl.collider().disable();
-  hop_to(pot, PStsBowl.at(number));
-  pot.turn_to(kTilt, 1).ease(Ease::InOutBack);
+  hop_and_tilt(pot, PStsBowl.at(number), kTilt);
   co_await seconds(1);
 
   find("SlimeSound").audio().play_if_silent();
@@ -47,7 +46,7 @@ Sequence BowlSlime::pour(Object bowl, int number) {
   co_await seconds(kPourTime);
 
   find("Layer").hide();
-  pot.turn_to(0, 1).ease(Ease::InOutBack);
+  tilt_to(pot, 0);
   hop_to(pot, OriPST, 0.5f);
   bounce(bowl, 0.1f).ease(Ease::Linear);
   praise();
@@ -82,8 +81,7 @@ Sequence ColorCol::pour(Object bowl, int number) {
   find_component<PopColors>().coloured(number) = true;
   take(bottle);
   bowl.collider().disable();
-  hop_to(bottle, {colour.bottle_x, 0.23f});
-  bottle.turn_to(132.34f, 1).ease(Ease::InOutBack);
+  hop_and_tilt(bottle, {colour.bottle_x, 0.23f}, 132.34f);
   co_await seconds(1);
 
   play_stream(bottle.child(0));

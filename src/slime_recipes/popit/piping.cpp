@@ -39,10 +39,7 @@ Sequence PipingFill::open() {
   find("MoveObj").destroy_after(1);
   find("bg").scale_to({1, 1}, 2).ease(Ease::Linear);
   cameraaa.move_y(0, 1).ease(Ease::Linear);
-  for (int step = 0; step < 26; ++step) {
-    co_await seconds(0.01f);
-    cameraaa.get<Camera>().zoom += 0.01f;
-  }
+  co_await zoom_in_steps(cameraaa, 0.01f, 26, 0.01f);
 
   find("PipingNew0").move_x(kBagX, 1).ease(Ease::InOutBack).delay(3);
   find("Cloth").move_y(-0.8899996f, 1).ease(Ease::OutBounce).delay(3.2f);
@@ -89,8 +86,7 @@ Sequence PipingCol::pour(Object bowl, int number) {
   zembra::hit(bowl);
   zembra::click();
   take(bowl);
-  hop_to(bowl, {-1.27f, 2.02f}, 0.2f);
-  bowl.turn_to(kTilt, 0.5f).ease(Ease::InOutBack).delay(0.5f);
+  hop_then_tilt(bowl, {-1.27f, 2.02f}, kTilt, 0.2f);
   co_await seconds(1);
 
   find("LiquidSound").audio().play();

@@ -30,10 +30,7 @@ void PopColors::begin_kneading() {
 
 Sequence PopColors::zoom_in() {
   co_await seconds(2.5f);
-  for (int step = 0; step < 7; ++step) {
-    co_await seconds(0.1f);
-    camera().zoom += 0.01f;
-  }
+  co_await zoom_in_steps(camera().object(), 0.01f, 7, 0.1f);
 }
 
 void PopColors::finish() {

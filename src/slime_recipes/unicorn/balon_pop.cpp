@@ -55,7 +55,7 @@ Sequence BalonPop::let_out() {
   clear_dabs();
   hop_to(mould, {-3.67f, 2.22f}, 1, 1).on_complete(this, &BalonPop::Ba);
   mould.scale_to({0.53f, 0.53f}, 2).ease(Ease::InOutBack);
-  mould.turn_to(-83.55f, 2).ease(Ease::InOutBack);
+  tilt_to(mould, -83.55f, 2);
   game().CountRay = 0;
   bring_mould("Mould1", {-0.19f, -0.69f}, 0);
 }

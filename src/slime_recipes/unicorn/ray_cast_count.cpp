@@ -45,7 +45,7 @@ void RubStage::close() {
 RubStage::Shelving RubStage::shelve(const Object& mould, Vec3 place, float scale) {
   hop_to(mould, place, 1, 1).delay(1);
   return {mould.scale_to({scale, scale}, 2).ease(Ease::InOutBack).delay(1),
-          mould.turn_to(-20.95f, 2).ease(Ease::InOutBack).delay(1)};
+          tilt_to(mould, -20.95f, 2).delay(1)};
 }
 
 void RayCastCount::finish() {

@@ -1,6 +1,7 @@
 #include "slime_recipes/watermelon/water_melon_col.h"
 
 #include "shared/drag.h"
+#include "shared/steps.h"
 #include "shell/zembra.h"
 #include "slime_recipes/watermelon/water_melon_cutting.h"
 
@@ -11,9 +12,9 @@ constexpr int kLastScoop = 3;
 
 // Ends as the spoon begins to turn back.
 Sequence dip(Object spoon) {
-  spoon.turn_to(11.06f, 0.5f).ease(Ease::InOutBack);
+  tilt_to(spoon, 11.06f, 0.5f);
   co_await seconds(0.5f);
-  spoon.turn_to(0, 0.5f).ease(Ease::InOutBack);
+  tilt_to(spoon, 0, 0.5f);
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ Sequence WaterMelonCol::pour_gummies(Object pack) {
   take(pack);
   pack.sprite().set(Pack);
   hop_to(pack, {1.24f, 1.32f});
-  pack.turn_to(61.3f, 0.5f).ease(Ease::InOutBack);
+  tilt_to(pack, 61.3f, 0.5f);
   co_await seconds(1);
 
   play_stream(pack.child(0));

@@ -2,6 +2,7 @@
 
 #include "shared/drag.h"
 #include "shared/mixing_stop.h"
+#include "shared/steps.h"
 #include "shell/navigation.h"
 #include "shell/zembra.h"
 
@@ -42,8 +43,7 @@ Sequence WateremlonMixcol::pour(Object bowl, Ingredient ingredient) {
   const SmallBowl& kind = kBowls[ingredient];
   zembra::hit(bowl);
   take(bowl);
-  hop_to(bowl, {kind.x, 0.81f}, 0.2f);
-  bowl.turn_to(kind.tilt, 0.5f).ease(Ease::InOutBack).delay(0.5f);
+  hop_then_tilt(bowl, {kind.x, 0.81f}, kind.tilt, 0.2f);
   co_await seconds(1);
 
   if (ingredient != kMelon) bowl.child(3).hide();  // the heap on top
