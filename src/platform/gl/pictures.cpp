@@ -93,8 +93,9 @@ void Pictures::load(std::span<const Use> uses) {
     try {
       const Decoded decoded = result.get();
       entry.outline = decoded.outline;
+      const auto make = is_font(picture) ? make_white_texture : make_color_texture;
       for (const Bitmap& bitmap : decoded.sizes) {
-        entry.sizes.push_back(make_color_texture(bitmap.width(), bitmap.height(), bitmap.pixels()));
+        entry.sizes.push_back(make(bitmap.width(), bitmap.height(), bitmap.pixels()));
         entry.opaque = bitmap.opaque();
       }
     } catch (const std::runtime_error& failure) {

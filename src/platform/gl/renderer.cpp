@@ -24,7 +24,7 @@ float area_of(Sprite picture) { return picture.bounds().width() * picture.bounds
 // Those of a scene's pictures that are loaded before they show: the smallest, up to a limit. What
 // is left is mostly a choice of backdrops, of which one is used.
 std::vector<Sprite> worth_loading_ahead(std::vector<Sprite> named) {
-  constexpr float kLimit = 8 * kView.width() * kView.height();
+  constexpr float kLimit = 6 * kView.width() * kView.height();
   std::ranges::sort(named, {}, area_of);
   float total = 0;
   std::erase_if(named, [&](Sprite picture) { return (total += area_of(picture)) > kLimit; });

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace gloop::gl {
 namespace {
@@ -29,6 +31,18 @@ Texture make_color_texture(int width, int height, const void* pixels) {
   if (pixels != nullptr) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+  }
+  return texture;
+}
+
+Texture make_white_texture(int width, int height, const void* pixels) {
+  const auto* bytes = static_cast<const std::uint8_t*>(pixels);
+  std::vector<std::uint8_t> alphas(width * height);
+  for (std::size_t i = 0; i < alphas.size(); ++i) alphas[i] = bytes[4 * i + 3];
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  Texture texture = make_texture(GL_R8, GL_RED, width, height, alphas.data());
+  for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
   }
   return texture;
 }

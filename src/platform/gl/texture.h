@@ -7,6 +7,8 @@ namespace gloop::gl {
 // Four bytes a pixel: blue, green, red, alpha. Software GL has fast paths for this order alone.
 // Without `pixels` the texture is blank. Like make_grey_texture(), it leaves the texture bound.
 Texture make_color_texture(int width, int height, const void* pixels = nullptr);
+// White, with the alpha of these four-byte pixels, in a quarter of the memory.
+Texture make_white_texture(int width, int height, const void* pixels);
 // One byte a pixel, blank.
 Texture make_grey_texture(int width, int height);
 

@@ -23,11 +23,15 @@ void skip_absent_wayland() {
 #endif
 }
 
-// Each thread that decodes pictures would otherwise keep a heap of its own, as large as it ever
-// was. It must be said before GL starts its threads.
+// Lets each scene's pictures reuse the memory of the last one's: fresh memory is slow to come by,
+// and each decoding thread would otherwise hoard a heap of its own. It must come before GL's
+// threads.
 void share_one_heap() {
 #ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
   mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
 #endif
 }
 
