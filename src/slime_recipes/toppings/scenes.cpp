@@ -83,7 +83,7 @@ void add_eye_stamping(Toppinghallowen& scene) {
 }  // namespace
 
 void build_halloween_toppings() {
-  set_stage(kBackdrops("halloween"));
+  set_stage(Sprite("slime_mixing/first_stir/halloween_table"));
   add_eye_stamping(
       build_toppings("halloween", "cauldron",
                      {"spider", "moon", "owl", "sweet", "lolly", "bat", "ghost", "pumpkin"}));
