@@ -16,14 +16,13 @@ constexpr Vec2 kSpoonPlace{0.9f, -1.3f};
 
 struct Recipe {
   std::string look;
-  const char* backdrop;
   std::string bowl;
   const char* ingredient;
   const char* exit;
 };
 
 void build_first_stir(const Recipe& recipe) {
-  set_stage(kBackdrops(recipe.backdrop));
+  set_stage(art(recipe.look + "_table"));
   spawn("friend").at({3.3f, 0.8f}).picture(art(recipe.look + "_friend"), order::kTable).clip(bob());
 
   const Prop bowl =
@@ -50,15 +49,15 @@ void build_first_stir(const Recipe& recipe) {
 }  // namespace
 
 void build_halloween_stir() {
-  build_first_stir({"halloween", "halloween", "cauldron", "halloween_potion", "Next"});
+  build_first_stir({"halloween", "cauldron", "halloween_potion", "Next"});
 }
 
 void build_mermaid_stir() {
-  build_first_stir({"mermaid", "sea", "shell", "mermaid_pearls", "NextMermaid"});
+  build_first_stir({"mermaid", "shell", "mermaid_pearls", "NextMermaid"});
 }
 
 void build_chocolate_stir() {
-  build_first_stir({"chocolate", "chocolate", "crock", "chocolate_chunks", "NextMerMaid"});
+  build_first_stir({"chocolate", "crock", "chocolate_chunks", "NextMerMaid"});
 }
 
 }  // namespace gloop
