@@ -16,7 +16,7 @@ constexpr Vec2 kBottlePlace{2.4f, -0.8f};
 }  // namespace
 
 void build_magnetic_mixing() {
-  set_stage(kBackdrops("lab"));
+  set_stage(art("bench"));
 
   const Prop bowl = mixing_bowl("Bowl", "red").at({-8, 0}).trigger({3.4f, 2.6f}).with<BowlMagnet>();
   add_layer(bowl, "White", kProps("swirl", "white"), {0, -0.1f}).scaled(1, 0.6f);
@@ -25,7 +25,7 @@ void build_magnetic_mixing() {
   const Clip knead = stirring_away(streaks, stir_clip("StopMagnet"));
   const Prop mix = add_mix(bowl, "mix-1", art("mix", "magnetic"), knead).hidden();
   streaks.under(mix);
-  progress_bar_of(mix, {1.9f, 0.2f});
+  progress_bar_of(mix, {1.5f, 2.6f});
   spawn("MixingSound").looping_sound(sfx("knead"));
 
   const Prop bottle = item<Drag>("IronPar", art("bottle")).tagged("IronPar");
