@@ -37,7 +37,7 @@ void build_hand_prints() {
   slime.with<SpriteMask>(look, kPrint, kPrint);
   EatScript2& printer = slime.add<EatScript2>();
   printer.Flav = slime;
-  printer.hand = spawn("hand").at({0, 1.32f}).picture(art("hand"), kHand).clip(bob());
+  printer.hand = spawn("hand").at({0, 1.32f}).picture(art("arm"), kHand).clip(bob());
   printer.squeez = spawn("squeez").sound(sfx("squish_3"));
   printer.Container = slime.spawn("Container");
   printer.next = next_button("next", controller.object(), "N");
