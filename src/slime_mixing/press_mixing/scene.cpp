@@ -53,7 +53,7 @@ void add_hands(Clip& kneading) {
   constexpr float kOnSlime = -0.9f;
   for (const float side : {-1.0f, 1.0f}) {
     const Prop hand = spawn("KneadingHand").at({1.05f * side, kAway}).turned(14 * side);
-    kneading.on(hand.scaled(side, 1).picture(Sprite("play/hand_prints/hand"), kHands))
+    kneading.on(hand.scaled(side, 1).picture(art("arm"), kHands))
         .track(Channel::Y,
                {{0, kAway}, {0.2f, kOnSlime}, {kKneadTime - 0.35f, kOnSlime}, {kKneadTime, kAway}})
         .swing(Channel::PoseY, 0.3f * side + 0.2f, -0.3f * side + 0.2f, kPushes)
