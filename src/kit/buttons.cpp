@@ -1,5 +1,6 @@
 #include "kit/buttons.h"
 
+#include "engine/sound/click.h"
 #include "kit/hints.h"
 #include "kit/orders.h"
 #include "kit/stage.h"
@@ -11,6 +12,11 @@ namespace {
 Prop home_picture() {
   return overlay().spawn("home").at({-4.2f, 2.6f, -3}).picture(kKit("home"), order::kButton);
 }
+
+class ClickOnPress : public Component {
+ public:
+  void on_pointer_down() override { play_click(); }
+};
 
 }  // namespace
 
@@ -31,7 +37,7 @@ Prop hidden_next_button(std::string name, float x, const Object& target, std::st
 }
 
 Prop home_button() {
-  const Prop button = home_picture().with<Homebtn>();
+  const Prop button = home_picture().with<ClickOnPress>().with<Homebtn>();
   return make_button(button, button, "Home");
 }
 

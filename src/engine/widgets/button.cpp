@@ -1,8 +1,7 @@
 #include "engine/widgets/button.h"
 
 #include "engine/core/prop.h"
-#include "engine/core/scene.h"
-#include "engine/sound/audio_source.h"
+#include "engine/sound/click.h"
 
 namespace gloop {
 namespace {
@@ -10,19 +9,6 @@ namespace {
 constexpr float kSquash = 0.92f;
 
 Vec3 squashed_from(Vec3 scale) { return {scale.x * kSquash, scale.y * kSquash, scale.z}; }
-
-// The click has an object of its own, since a button often goes away with the scene that it ends.
-void play_click() {
-  struct Speaker {
-    Object object;
-  };
-  Object& speaker = run_state<Speaker>().object;
-  if (!speaker) {
-    speaker = spawn("Button sound").with<AudioSource>();
-    speaker.keep_across_scenes();
-  }
-  speaker.audio().play_once(sfx("button"));
-}
 
 }  // namespace
 
