@@ -73,8 +73,10 @@ class Coach : public Component {
 
  private:
   void look_around() {
+    constexpr float kTremble = 0.03f;  // a soft body never lies quite still
     const auto [lesson, area] = next_lesson();
-    const bool at_rest = lesson != nullptr && lesson->thing.position() == last_seen_;
+    const bool at_rest =
+        lesson != nullptr && (lesson->thing.position() - last_seen_).xy().length() < kTremble;
     if (lesson != nullptr) last_seen_ = lesson->thing.position();
     if (!at_rest || another_hand_shows()) return object().hide();
     if (object().sprite().enabled()) return;
