@@ -79,7 +79,7 @@ class StayInRoom : public Component {
   void on_physics_step() override {
     const Vec3 at = object().local_position();
     if (kBallRoom.contains(at.xy())) return;
-    constexpr float kClear = 0.5f;  // a little more than the ball's radius
+    constexpr float kClear = 0.7f;  // a little more than the ball's radius
     object().set_local_position(
         {std::clamp(at.x, kBallRoom.left + kClear, kBallRoom.right - kClear),
          std::clamp(at.y, kBallRoom.bottom + kClear, kBallRoom.top), at.z});
@@ -88,7 +88,7 @@ class StayInRoom : public Component {
 
 // It rolls in front of the slime.
 void add_jelly_ball(const Prop& toy) {
-  constexpr float kSize = 0.3f, kRadius = 1.6f, kWall = 20;
+  constexpr float kSize = 0.42f, kRadius = 1.6f, kWall = 20;
   const Prop ball = toy.spawn("JellyBall").at({-2.7f, 1, -3});
   ball.set_scale({kSize, kSize, kSize});
   ball.with<MeshRenderer>(Surface{kToyArt("ball_skin")}, order::kItem + 1)

@@ -14,6 +14,7 @@
 #include "drive/recording.h"
 #include "engine/engine.h"
 #include "routes/support/target.h"
+#include "routes/support/touch_sizes.h"
 
 namespace gloop {
 
@@ -152,6 +153,7 @@ class Child {
   Vec2 hand();
 
   Recorder recorder_;
+  TouchSizeWatch touch_sizes_;
   std::filesystem::path recording_;
   Manner manner_;
   std::array<std::optional<Vec2>, Session::kFingers> fingers_;
