@@ -101,6 +101,7 @@ void play_with_popit(Child& child, int face) {
   const Object first = find("PopIt");
   EXPECT_EQ(find("JelloEye").sprite().picture(), popit_faces().at(face));
 
+  child.wait_to_see("Coach");  // although the pop-it never lies quite still
   child.grab(first);
   child.move_to({-3.8f, 0});
   child.move_to("Hoop");
