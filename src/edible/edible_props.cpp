@@ -67,11 +67,6 @@ Prop add_stove(Vec2 at) {
   return stove;
 }
 
-void TouchableAtRest::on_frame() {
-  const Vec3 position = mover_.position();
-  object().collider().set_enabled(std::exchange(last_position_, position) == position);
-}
-
 Sequence Finale::await_cue() {
   const Vec3 waiting_place = object().position();
   while (object().position() == waiting_place) co_await next_frame();

@@ -33,18 +33,6 @@ Prop add_lumpy_mix(const Prop& vessel, std::string name, Sprite mix, Sprite lump
 // The hotplate under the pan and the pot.
 Prop add_stove(Vec2 at);
 
-// Its object can be touched only while `mover`, which is that object or carries it, stands still.
-class TouchableAtRest : public Component {
- public:
-  explicit TouchableAtRest(Object mover) : mover_(mover) {}
-
-  void on_frame() override;
-
- private:
-  Object mover_;
-  Vec3 last_position_;
-};
-
 // On the button "next": plays the scene's closing show as the button sets off to come in.
 class Finale : public Component {
  public:

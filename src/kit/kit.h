@@ -12,3 +12,4 @@
 #include "kit/slime_looks.h"
 #include "kit/stage.h"
 #include "kit/stirring.h"
+#include "kit/watchers.h"

@@ -1,3 +1,4 @@
+#include "kit/watchers.h"
 #include "menus/menu_parts.h"
 #include "shell/main_menu.h"
 #include "shell/music.h"
@@ -10,16 +11,6 @@ namespace {
 constexpr Folder art = kMenuArt;
 
 enum Order { kScenery = 2, kButtons = 10, kWall = 20, kPopup = 30, kOnPopup = 32, kSplash = 50 };
-
-// Keeps its children, the frame and buttons of the promotion, away until the picture has come.
-class ShowWithPicture : public Component {
- public:
-  void on_frame() override {
-    for (const Object& part : object().children()) {
-      part.set_active(static_cast<bool>(object().sprite().picture()));
-    }
-  }
-};
 
 // A promotion that has no page to open closes itself before it is ever drawn.
 class CloseWithoutPage : public Component {
@@ -104,7 +95,7 @@ Prop build_promotion(Object menu, int index, Sprite picture) {
 
 void build_wall() {
   Prop owner = spawn("PromotionalWall");
-  Prop panel = spawn("RawImage").picture({}, kWall + 1).at({3.65f, 0.35f}).with<ShowWithPicture>();
+  Prop panel = spawn("RawImage").picture({}, kWall + 1).at({3.65f, 0.35f});
   panel.spawn("Frame")
       .inactive()
       .with<Plate>(Rect{-0.92f, -1.25f, 0.92f, 0.92f}, kWhite, kWall, 0.2f)
@@ -120,6 +111,10 @@ void build_wall() {
   wall.img = panel;
   wall.App1Text =
       panel.spawn("Title").at({0, -1.02f}).text("", {.size = 0.22f, .max_width = 1.6f}, kWall + 1);
+  // The frame, the cross and the title keep away until the picture has come.
+  for (const Object& part : panel.children()) {
+    panel.add<ActiveWhile>(part, [panel] { return static_cast<bool>(panel.sprite().picture()); });
+  }
 }
 
 }  // namespace

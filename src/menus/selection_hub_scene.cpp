@@ -1,5 +1,6 @@
 #include <array>
 
+#include "kit/watchers.h"
 #include "menus/menu_parts.h"
 #include "shell/navigation.h"
 #include "shell/selection_script.h"
@@ -62,14 +63,6 @@ class WheelPrize : public Component {
   }
 };
 
-// Lies on a button for as long as that is switched off.
-class Padlock : public Component {
- public:
-  void on_frame() override {
-    if (object().parent().get<Button>().enabled()) object().deactivate();
-  }
-};
-
 Prop top_button(Prop button, std::string_view picture, float x) {
   return button.picture(art(picture), kTopButtons).at({x, kTopRow}).scaled(kTopButtonScale);
 }
@@ -121,12 +114,11 @@ Prop build_treasures(selectionscript& hub) {
     page.child("Activity10/Coin").deactivate();
     page.child("Activity10/Price").deactivate();
   }
-  add_treasure(page, hub, kSlimeMixer, 1.9f, "Button (11)")
-      .off<Button>()
-      .spawn("Padlock")
-      .picture(art("hub/lock"), kSecondPage + 4)
-      .with<Padlock>()
-      .with<Button>([popup = hub.PopUp] { popup.activate(); });
+  const Prop mixer = add_treasure(page, hub, kSlimeMixer, 1.9f, "Button (11)").off<Button>();
+  const Prop padlock = mixer.spawn("Padlock").picture(art("hub/lock"), kSecondPage + 4);
+  padlock.add<Once>([mixer] { return mixer.get<Button>().enabled(); },
+                    [padlock] { padlock.deactivate(); });
+  padlock.add<Button>([popup = hub.PopUp] { popup.activate(); });
   return page;
 }
 

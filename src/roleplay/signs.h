@@ -3,40 +3,11 @@
 // How the role-play scenes prompt the child and answer.
 
 #include "engine/engine.h"
+#include "kit/watchers.h"
 
 namespace gloop {
 
 inline constexpr Folder kSigns{"roleplay/signs"};
-
-// What its object draws shows only while the condition holds.
-class ShownWhile : public Component {
- public:
-  explicit ShownWhile(std::function<bool()> due) : due_(std::move(due)) {}
-
-  void on_create() override { on_frame(); }
-  void on_frame() override { object().get<Drawable>().set_enabled(due_()); }
-
- private:
-  std::function<bool()> due_;
-};
-
-// What its object draws shows whenever what the leader draws does: the board behind a label.
-class ShownWith : public ShownWhile {
- public:
-  explicit ShownWith(Object leader)
-      : ShownWhile([leader] { return leader.active() && leader.get<Drawable>().enabled(); }) {}
-};
-
-// Its object's sprite is faint except while the condition holds.
-class FaintUntil : public Component {
- public:
-  explicit FaintUntil(std::function<bool()> due) : due_(std::move(due)) {}
-
-  void on_frame() override { object().sprite().set_alpha(due_() ? 1 : 0.3f); }
-
- private:
-  std::function<bool()> due_;
-};
 
 // An object that waits for a tap swells to `size` over and over; the tap leaves it at a fixed size.
 void start_pulse(const Object& object, float size);

@@ -37,18 +37,6 @@ class ZoomByScale : public Component {
   void on_frame() override { camera().zoom = object().scale().x; }
 };
 
-// Keeps `follower` active for as long as one of `leaders` is.
-class ShownWith : public Component {
- public:
-  ShownWith(Object follower, std::vector<Object> leaders)
-      : follower_(follower), leaders_(std::move(leaders)) {}
-  void on_frame() override { follower_.set_active(std::ranges::any_of(leaders_, &Object::active)); }
-
- private:
-  Object follower_;
-  std::vector<Object> leaders_;
-};
-
 // Windowed, the camera steps back until the toys sit in a frame, clear of all buttons.
 Prop add_window(GameController& game) {
   const Prop eye = Prop(camera().object()).at({kMiddleX, 0, -10}).with<ZoomByScale>();
@@ -81,7 +69,7 @@ void add_toy_row(const GameController& game) {
     const Prop tile = buttons.spawn(name).at({1.16f * slot++, -0.02f}).scaled(0.92f);
     tile.picture(kKit("tile"), order::kPanel + 1).with<Button>();
     const Prop mark = tile.spawn("Chosen").picture(kKit("tile_chosen"), order::kPanel + 2);
-    tile.with<ShownWith>(mark, std::vector{toy});
+    tile.with<ActiveWhile>(mark, [toy] { return toy.active(); });
     tile.spawn("Icon").picture(kToyArt("toy", name), order::kPanel + 3);
   }
 
@@ -104,8 +92,9 @@ void add_side_buttons(const GameController& game) {
   add("View", 0.3f, "view", "FullscreenButton");
   // It would lay the next toy over a bubble toy, so it shows only with those that it goes round.
   const Prop next = add("NextToy", -0.8f, "next_toy", "NextGame");
-  game.object().add<ShownWith>(next,
-                               std::vector{game.slimeObject, game.gameParent, game.soapParent});
+  game.object().add<ActiveWhile>(next, [&game] {
+    return game.slimeObject.active() || game.gameParent.active() || game.soapParent.active();
+  });
 }
 
 }  // namespace

@@ -86,17 +86,12 @@ class Snipping : public Component {
 };
 
 // Once the sheet is gone, the ice cream answers to a touch.
-class Finished : public Component {
- public:
-  void on_frame() override {
-    if (find("paper")) return;
-    for (const Prop shape : {find("Shape1"), find("Shape2")}) {
-      shape.touch_box().with<Jiggle>(std::vector{sfx("boing"), sfx("pop")}).with<Shine>();
-    }
-    object().particles().play();
-    disable();
+void wake_ice_cream() {
+  for (const Prop shape : {find("Shape1"), find("Shape2")}) {
+    shape.touch_box().with<Jiggle>(std::vector{sfx("boing"), sfx("pop")}).with<Shine>();
   }
-};
+  find("Twinkles").particles().play();
+}
 
 }  // namespace
 
@@ -146,7 +141,10 @@ void build_cone_cutting() {
   shreds.burst = 3;
   guide_to(cutter.emits(shreds, order::kStream).with<CutterCol>().with<Snipping>(aim), aim);
 
-  spawn("Twinkles").at({0.59f, 0}).emits(twinkles({3.6f, 4.4f}), order::kItem).with<Finished>();
+  spawn("Twinkles")
+      .at({0.59f, 0})
+      .emits(twinkles({3.6f, 4.4f}), order::kItem)
+      .with<Once>([] { return !find("paper"); }, wake_ice_cream);
   guide(next_button("next", add_controller<ConeCutting>().object(), "Next"), Gesture::tap());
 }
 

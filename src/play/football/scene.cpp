@@ -18,7 +18,7 @@ constexpr Vec2 kPlacesInPan[EatScript3::kPlacesInPan] = {
     {-0.4f, 0.5f}, {0.6f, 0.45f}, {-0.6f, -0.15f}, {0.4f, -0.2f}};
 
 // Answers every press, also one that makes no ball.
-class Jiggle : public Touchable {
+class Quiver : public Touchable {
  public:
   void on_pointer_down() override { object().clips().play("jiggle"); }
 };
@@ -47,7 +47,7 @@ void add_sign(const Prop& table) {
 void add_slime(const Prop& table, const Object& controller) {
   // It lies nearer than the balls that hop out of it, so that they take no presses.
   const Prop slime = table.spawn("Color").at({kSlimeAt.x, kSlimeAt.y, -1}).picture(art("slime"));
-  slime.box({3.9f, 2.4f}).off<BoxCollider>().with<Jiggle>().clip(Clip(0.1f));
+  slime.box({3.9f, 2.4f}).off<BoxCollider>().with<Quiver>().clip(Clip(0.1f));
   slime.clip(Clip(0.4f, "jiggle")
                  .track(Channel::PoseScaleX, {{0, 1}, {0.08f, 1.04f}, {0.24f, 0.985f}, {0.4f, 1}})
                  .track(Channel::PoseScaleY, {{0, 1}, {0.08f, 0.95f}, {0.24f, 1.02f}, {0.4f, 1}}));

@@ -61,17 +61,6 @@ void add_list(const Object& scene) {
   guide(find("Jar", 7), Gesture::tap());
 }
 
-// On the lid. When that is off, the slime in the jar sinks to the side that lies lowest.
-class Uncorked : public Component {
- public:
-  void on_frame() override {
-    if (object().sprite().enabled()) return;
-    object().audio().play();
-    find("Slime").fill_to(0.3f, 4.5f).ease(Ease::Linear);
-    disable();
-  }
-};
-
 // Stays on the counter below the jar, however that is lifted and tipped.
 class CounterShadow : public Drawable {
  public:
@@ -95,7 +84,13 @@ void add_jar() {
       .turned(-90)
       .picture(kProps("kneading_hand"), kHand);
   jar.spawn("Glass").picture(art("jar_front", "white"), kJarFront);
-  jar.spawn("Cap").picture(art("lid", "white"), kLid).sound(sfx("pop")).with<Uncorked>();
+  const Prop lid = jar.spawn("Cap").picture(art("lid", "white"), kLid).sound(sfx("pop"));
+  // When the lid is off, the slime sinks to the side that lies lowest.
+  const auto uncork = [lid] {
+    lid.audio().play();
+    find("Slime").fill_to(0.3f, 4.5f).ease(Ease::Linear);
+  };
+  lid.add<Once>([lid] { return !lid.sprite().enabled(); }, uncork);
 }
 
 // The strand is there all along. The mask's tip slides down it, and passes the table just as the

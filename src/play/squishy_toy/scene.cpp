@@ -38,28 +38,20 @@ class Squeezing : public Component {
   bool held_ = false;
 };
 
-// When the toy has leapt away, it bounces back in beside all that was squeezed out of it.
-class Encore : public Component {
- public:
-  void on_frame() override {
-    const SquishyToy& scene = object().get<SquishyToy>();
-    if (scene.Toy && scene.Toy.position().y > kView.bottom) return;
-    pop_up("Heap", Folder{"play/hand_slime"}("heap", kOozes.at(scene.RandomNumber)), {0, -2.2f},
-           0.5f, squishes());
-    pop_up("Rested toy", scene.BeforeQuish.at(scene.ToysNumber), {-2.85f, -2}, 0.46f,
-           {sfx("rubber"), sfx("boing")});
-    pop_up("Hoard", art("hoard"), {2.8f, -2.1f}, 1, {sfx("coin")});
-    disable();
-  }
+void pop_up(const char* name, Sprite picture, Vec2 at, float size, std::vector<Sound> sounds) {
+  const Prop prop = spawn(name).at(at).picture(picture, kToy).touch_box();
+  prop.with<Jiggle>(std::move(sounds)).scaled(0);
+  prop.scale_to({size, size}, 0.9f).ease(Ease::OutElastic);
+}
 
- private:
-  static void pop_up(const char* name, Sprite picture, Vec2 at, float size,
-                     std::vector<Sound> sounds) {
-    const Prop prop = spawn(name).at(at).picture(picture, kToy).touch_box();
-    prop.with<Jiggle>(std::move(sounds)).scaled(0);
-    prop.scale_to({size, size}, 0.9f).ease(Ease::OutElastic);
-  }
-};
+// When the toy has leapt away, it bounces back in beside all that was squeezed out of it.
+void encore(const SquishyToy& scene) {
+  pop_up("Heap", Folder{"play/hand_slime"}("heap", kOozes.at(scene.RandomNumber)), {0, -2.2f}, 0.5f,
+         squishes());
+  pop_up("Rested toy", scene.BeforeQuish.at(scene.ToysNumber), {-2.85f, -2}, 0.46f,
+         {sfx("rubber"), sfx("boing")});
+  pop_up("Hoard", art("hoard"), {2.8f, -2.1f}, 1, {sfx("coin")});
+}
 
 Clip spring() {
   return Clip(0.5f, "spring")
@@ -160,7 +152,9 @@ void build_squishy_toy() {
       spawn("Buttons").at({0, 5}).scaled(1.4f), scene.object(), "Btn",
       {.home = SquishyToy::kHome, .store = SquishyToy::kStore, .replay = SquishyToy::kAgain});
   guide(scene.Buttons1.child("end replay"), Gesture::tap());
-  scene.object().add<Encore>();
+  scene.object().add<Once>(
+      [&scene] { return !scene.Toy || scene.Toy.position().y <= kView.bottom; },
+      [&scene] { encore(scene); });
 }
 
 }  // namespace gloop

@@ -19,12 +19,6 @@ constexpr float kBlowTime = kRealFrameTime / BubbleScript::kFillPerFrame;
 
 enum Order { kHoses = 0, kBase, kBubble, kPump };
 
-// Shows how to hold two buttons with one mouse, to those who have never touched the screen.
-class MouseHint : public Component {
- public:
-  void on_frame() override { object().set_active(!input().finger_seen()); }
-};
-
 Prop add_pump(const Prop& rig, float side, const char* colour, const char* press_message,
               const Object& controller) {
   const Prop pump = rig.spawn(side < 0 ? "LeftPump" : "RightPump")
@@ -96,11 +90,10 @@ void build_bubble() {
   blowing.Hand = hint_hand("Hand", left.position().xy(), Gesture::hold()).under(rig);
   blowing.Hand1 = hint_hand("Hand1", right.position().xy(), Gesture::hold()).under(rig);
 
+  // Shows how to hold two buttons with one mouse, to those who have never touched the screen.
   const Prop hint = rig.spawn("ShiftHint").at({3.4f, 0.4f}).picture(art("shift_hint"), kPump);
-  hint.with<MouseHint>()
-      .spawn("Shift")
-      .at({-0.28f, 0.05f})
-      .text("Shift", {.size = 0.27f}, kPump + 1);
+  hint.add<Once>([] { return input().finger_seen(); }, [hint] { hint.deactivate(); });
+  hint.spawn("Shift").at({-0.28f, 0.05f}).text("Shift", {.size = 0.27f}, kPump + 1);
 
   // "Btns" comes to rest at x 17.99, which brings its row to the middle.
   const Prop row = spawn("Btns").at({27, 0.9f}).spawn("Row").at({-17.99f, 0});

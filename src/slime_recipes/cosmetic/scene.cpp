@@ -21,23 +21,16 @@ class PointsOutItem : public Component {
   }
 };
 
-// Ticks its button off and shuts the tray when the last item has been taken.
-class TickedWhenEmpty : public Component {
- public:
-  explicit TickedWhenEmpty(Object tray) : tray_(tray) {}
-
-  void on_frame() override {
-    if (!tray_ || tray_.child_count() > 0) return;
-    tray_.deactivate();
-    object().child("tick").show();
-    object().remove<TouchButton>();
-    object().clips().disable();
-    disable();
-  }
-
- private:
-  Object tray_;
-};
+// Ticks the button off and shuts its tray when the last item has been taken.
+Prop ticked_when_empty(const Prop& button, const Object& tray) {
+  const auto tick_off = [=] {
+    tray.deactivate();
+    button.child("tick").show();
+    button.remove<TouchButton>();
+    button.clips().disable();
+  };
+  return button.with<Once>([tray] { return tray && tray.child_count() == 0; }, tick_off);
+}
 
 // The right half of the heart, from its dip (0) to its point (1).
 Vec2 heart_point(float t) {
@@ -81,7 +74,7 @@ void add_trays(CosmeticSlimeScript& scene) {
     const int number = static_cast<int>(scene.AllPanels.size());
     const Prop button = category_button(kind, y, scene.object(), "Btns", number);
     button.spawn("tick").at({0.42f, -0.42f}).picture(kVanity("tick"), order::kButton + 1).hidden();
-    scene.SelectionBtns.push_back(button.with<TickedWhenEmpty>(tray));
+    scene.SelectionBtns.push_back(ticked_when_empty(button, tray));
     y -= 1.55f;
   }
   hint_hand("HandIndi", kTrayPlace, Gesture::drag_to(kDishPlace)).hidden();

@@ -35,21 +35,6 @@ class OvenLamp : public Component {
   bool lit_ = false;
 };
 
-// Leaves to the left as soon as the bowl moves aside, for the oven is about to land in its place.
-class MakesRoom : public Component {
- public:
-  explicit MakesRoom(Object bowl) : bowl_(bowl) {}
-
-  void on_frame() override {
-    if (bowl_.position().x == kBowl.x) return;
-    send_out(object(), -7, 0.8f, Ease::InBack);
-    remove();
-  }
-
- private:
-  Object bowl_;
-};
-
 Prop add_bowl() {
   const Prop bowl =
       melon_bowl("BowlWaterMelon").at(kBowl).scaled(kBowlSize).trigger({2.7f, 2.2f}, {0, -0.25f});
@@ -95,7 +80,10 @@ void build_gummy_liquid() {
   set_stage(art("juice_stall"));
   const Object scene = add_controller<GummyThick>().object();
   const Prop bowl = add_bowl();
-  half_melon("Scooped melon").at({-3.3f, 0.1f}).scaled(0.6f).with<MakesRoom>(bowl);
+  // It leaves as soon as the bowl moves aside, for the oven is about to land in its place.
+  const Prop melon = half_melon("Scooped melon").at({-3.3f, 0.1f}).scaled(0.6f);
+  melon.add<Once>([bowl] { return bowl.position().x != kBowl.x; },
+                  [melon] { send_out(melon, -7, 0.8f, Ease::InBack); });
   const Prop pack = guide_to(item<Drag>("candy-pack", art("gummy_pack")), bowl);
   add_stream(pack.spawn("stream").at({-0.5f, 0.8f}),
              {Flow::Bits, kWhite, kBowl.y, 1.9f, 230, 0.7f, art.variants("gummy", kFlavours)});
