@@ -2,11 +2,6 @@
 
 namespace gloop {
 
-Prop press_button(const Prop& prop, const Object& target, std::string message) {
-  make_button(prop, target, {}).get<TouchButton>().TouchDown = std::move(message);
-  return prop;
-}
-
 Prop add_scissors(PackStep& scene, std::string cut_sound) {
   spawn(std::move(cut_sound)).sound(sfx("scissors"));
   // Low enough to pass clear of the home button on their way in.
@@ -49,15 +44,6 @@ Prop stir_tool(std::string name, Sprite picture, Vec3 at, const Object& mix, std
   drag.MixingSound = find("MixingSound");
   drag.Bar = progress_bar(std::move(bar), {0, 2.7f}).inactive();
   return prop;
-}
-
-Prop add_lumpy_mix(const Prop& vessel, std::string name, Sprite mix, Sprite lumps,
-                   std::string end_event, float squash) {
-  const Prop unmixed = spawn("lumps").picture(lumps, order::kMix + 1);
-  const Clip stir = stirring_away(unmixed, stir_clip(std::move(end_event)));
-  const Prop added = add_mix(vessel, std::move(name), mix, stir, {0, -0.1f}, squash).hidden();
-  unmixed.under(added);
-  return added;
 }
 
 Prop add_stove(Vec2 at) {

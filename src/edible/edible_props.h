@@ -12,9 +12,6 @@ inline constexpr Folder kFood{"edible/props"};
 
 inline constexpr Color kOilYellow = rgb(0xffd84a);
 
-// A button that acts as the finger lands, so that a child who tries to drag it gets on too.
-Prop press_button(const Prop& prop, const Object& target, std::string message);
-
 // Gives the controller scissors, which wait off the left edge with their button off.
 Prop add_scissors(PackStep& scene, std::string cut_sound);
 
@@ -26,9 +23,6 @@ void add_marshmallows_and_oil(MarshmallowStep& scene);
 void add_stir_effects(Vec2 at, const ParticleStyle& particles, Sound loop);
 // A tool that works `mix`, with a progress bar of the name `bar`.
 Prop stir_tool(std::string name, Sprite picture, Vec3 at, const Object& mix, std::string bar);
-// A mix that shows once it is stirred. `lumps` are what has not yet been worked into it.
-Prop add_lumpy_mix(const Prop& vessel, std::string name, Sprite mix, Sprite lumps,
-                   std::string end_event, float squash);
 
 // The hotplate under the pan and the pot.
 Prop add_stove(Vec2 at);

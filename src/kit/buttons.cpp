@@ -10,7 +10,7 @@ namespace gloop {
 namespace {
 
 Prop home_picture() {
-  return overlay().spawn("home").at({-4.2f, 2.6f, -3}).picture(kKit("home"), order::kButton);
+  return overlay().spawn("home").at({-4.2f, kTopRow, -3}).picture(kKit("home"), order::kButton);
 }
 
 class ClickOnPress : public Component {
@@ -23,6 +23,17 @@ class ClickOnPress : public Component {
 Prop make_button(const Prop& prop, const Object& target, std::string message, int number) {
   if (!prop.has<Collider>()) prop.touch_box();
   return prop.with<TouchButton>(target, std::move(message), number);
+}
+
+Prop press_button(const Prop& prop, const Object& target, std::string message) {
+  make_button(prop, target, {}).get<TouchButton>().TouchDown = std::move(message);
+  return prop;
+}
+
+Prop picture_button(const Prop& prop, Vec2 at, Sprite picture, const Object& target,
+                    std::string message, int number) {
+  prop.at({at.x, at.y, kNextWaits.z}).picture(picture, order::kButton);
+  return make_button(prop, target, std::move(message), number);
 }
 
 Prop next_button(std::string name, const Object& target, std::string message, int number) {
@@ -60,8 +71,8 @@ Prop end_buttons(const Prop& group, const Object& target, const std::string& mes
 
   Vec2 at = step * (-static_cast<float>(row.size() - 1) / 2);
   for (const Wanted& button : row) {
-    const Prop prop = group.spawn(button.name).at({at.x, at.y, kNextWaits.z});
-    make_button(prop.picture(kKit(button.picture), order::kButton), target, message, button.number);
+    picture_button(group.spawn(button.name), at, kKit(button.picture), target, message,
+                   button.number);
     at += step;
   }
   return group;

@@ -10,9 +10,18 @@ namespace gloop {
 // Where a next button waits: out of sight, at a height clear of a resting wrist. Buttons lie nearer
 // the camera than the things on the table, so that nothing takes their presses.
 inline constexpr Vec3 kNextWaits{7, -1.6f, -2};
+// The same at another height, for where the usual one is taken.
+constexpr Vec3 next_waits_at(float y) { return {kNextWaits.x, y, kNextWaits.z}; }
+// The height of the home button, and of the others along the top.
+inline constexpr float kTopRow = 2.6f;
 
 // Makes a prop with a picture a TouchButton that sends `message` to `target`.
 Prop make_button(const Prop& prop, const Object& target, std::string message, int number = 0);
+// The same, but it acts as the finger lands, so that a child who tries to drag it gets on too.
+Prop press_button(const Prop& prop, const Object& target, std::string message);
+// Makes a bare prop a button that lies in front of the scene, at `at` in its parent.
+Prop picture_button(const Prop& prop, Vec2 at, Sprite picture, const Object& target,
+                    std::string message, int number = 0);
 
 // The green arrow, waiting off the right edge for slide_in().
 Prop next_button(std::string name, const Object& target, std::string message, int number = 0);

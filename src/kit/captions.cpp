@@ -1,5 +1,7 @@
 #include "kit/captions.h"
 
+#include "kit/orders.h"
+
 namespace gloop {
 
 void add_caption(Prop parent, std::string words, float y, int order) {
@@ -11,6 +13,18 @@ void add_caption(Prop parent, std::string words, float y, int order) {
 Prop dress_tile(Prop tile, Sprite picture, std::string words, int order) {
   add_caption(tile.picture(picture, order), std::move(words), -0.93f, order + 1);
   return tile;
+}
+
+Prop grow_in(const Prop& offer) {
+  offer.scaled(0).scale_to({1, 1}, 0.35f).ease(Ease::OutBack);
+  return offer;
+}
+
+Prop add_readout(const Prop& plate, Sprite picture, const Readout& readout) {
+  plate.picture(picture, order::kPanel);
+  return plate.spawn(readout.name)
+      .at(readout.at)
+      .text(readout.text, readout.style, order::kPanel + 1);
 }
 
 }  // namespace gloop

@@ -1,12 +1,11 @@
 #include "kit/effects.h"
 
 #include "kit/orders.h"
+#include "kit/stage.h"
 #include "shell/zembra.h"
 
 namespace gloop {
 namespace {
-
-constexpr Folder fx{"kit/fx"};
 
 struct PraiseVoice {
   const char* object;
@@ -21,7 +20,7 @@ constexpr PraiseVoice kVoices[] = {
 };
 
 ParticleStyle confetti_rain() {
-  return {.pictures = {fx("confetti"), fx("streamer"), fx("dot")},
+  return {.pictures = {kFx("confetti"), kFx("streamer"), kFx("dot")},
           .colors = candy_colors(),
           .burst = 25,
           .rate = 70,
@@ -38,7 +37,7 @@ ParticleStyle confetti_rain() {
 }
 
 ParticleStyle star_fountain() {
-  return {.pictures = {fx("star"), fx("heart"), fx("star")},
+  return {.pictures = {kFx("star"), kFx("heart"), kFx("star")},
           .colors = candy_colors(),
           .burst = 34,
           .life = {1.1f, 1.6f},
@@ -68,7 +67,7 @@ std::vector<Color> candy_colors() {
 }
 
 ParticleStyle sparkle_burst() {
-  return {.pictures = {fx("sparkle"), fx("star")},
+  return {.pictures = {kFx("sparkle"), kFx("star")},
           .colors = {kWhite, rgb(0xffe066), rgb(0xffb3d9)},
           .burst = 14,
           .duration = 0.5f,
@@ -81,7 +80,7 @@ ParticleStyle sparkle_burst() {
 }
 
 ParticleStyle twinkles(Vec2 area, Color color) {
-  return {.pictures = {fx("sparkle")},
+  return {.pictures = {kFx("sparkle")},
           .colors = {color},
           .rate = 10,
           .loop = true,
@@ -94,7 +93,7 @@ ParticleStyle twinkles(Vec2 area, Color color) {
 }
 
 ParticleStyle stir_bubbles(Vec2 area, Color color) {
-  return {.pictures = {fx("bubble")},
+  return {.pictures = {kFx("bubble")},
           .colors = {color},
           .rate = 9,
           .loop = true,
@@ -107,7 +106,7 @@ ParticleStyle stir_bubbles(Vec2 area, Color color) {
 }
 
 ParticleStyle puffs(Vec2 area, Color color) {
-  return {.pictures = {fx("puff")},
+  return {.pictures = {kFx("puff")},
           .colors = {color.with_alpha(color.a * 0.7f)},
           .rate = 7,
           .loop = true,
@@ -122,7 +121,7 @@ ParticleStyle puffs(Vec2 area, Color color) {
 }
 
 ParticleStyle crumbs(std::vector<Color> colors) {
-  return {.pictures = {fx("dot"), fx("confetti")},
+  return {.pictures = {kFx("dot"), kFx("confetti")},
           .colors = std::move(colors),
           .burst = 12,
           .duration = 0.5f,
@@ -132,6 +131,11 @@ ParticleStyle crumbs(std::vector<Color> colors) {
           .gravity = 10,
           .size = {0.35f, 0.8f},
           .spin = {-300, 300}};
+}
+
+Prop emit_from_start(const Prop& prop, ParticleStyle style, int order) {
+  prop.emits(std::move(style), order).particles().play_on_start = true;
+  return prop;
 }
 
 void add_effects() {

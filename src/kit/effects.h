@@ -7,6 +7,9 @@ namespace gloop {
 // The objects that zembra and praise() play: confetti, stars, sparks, clicks and voices.
 void add_effects();
 
+// Like Prop::emits(), for particles that need no play(): they begin with their object.
+Prop emit_from_start(const Prop& prop, ParticleStyle style, int order = 0);
+
 // Styles for a scene's own particles. The pictures in kit/fx/ are white, and take any colour.
 std::vector<Color> candy_colors();
 ParticleStyle sparkle_burst();

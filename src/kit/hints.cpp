@@ -126,6 +126,8 @@ Clip bob() {
 
 Clip pulse() { return Clip(1).looping().swing(Channel::PoseScale, 1, 1.1f); }
 
+Clip pop_in() { return Clip(0.4f).track(Channel::PoseScale, {{0, 0}, {0.4f, 1}}, Ease::OutBack); }
+
 void HintHand::on_frame() {
   SpriteRenderer& sprite = object().sprite();
   if (!sprite.enabled()) return restart();

@@ -12,6 +12,8 @@ namespace gloop {
 inline constexpr char kBob[] = "bob";  // the name of bob()'s clip
 Clip bob();
 Clip pulse();
+// Played once, for a thing that has just appeared.
+Clip pop_in();
 
 // What a hint hand acts out. It begins at the hand's own place; `goal` is a point of the world.
 struct Gesture {

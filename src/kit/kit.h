@@ -3,9 +3,11 @@
 // Everything that the function that builds a scene commonly uses.
 
 #include "kit/buttons.h"
+#include "kit/captions.h"
 #include "kit/choice_list.h"
 #include "kit/effects.h"
 #include "kit/hints.h"
+#include "kit/jiggle.h"
 #include "kit/orders.h"
 #include "kit/pouring.h"
 #include "kit/shadow.h"

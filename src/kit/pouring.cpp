@@ -6,8 +6,6 @@
 namespace gloop {
 namespace {
 
-constexpr Folder fx{"kit/fx"};
-
 Color mixed(Color a, Color b, float t) {
   return {blend(a.r, b.r, t), blend(a.g, b.g, t), blend(a.b, b.b, t), a.a};
 }
@@ -68,8 +66,8 @@ class Stream : public Particles {
   }
 
   float width_;
-  Sprite blob_ = fx("disc");
-  Sprite ring_ = fx("ring");
+  Sprite blob_ = kFx("disc");
+  Sprite ring_ = kFx("ring");
 };
 
 // Stops an item's bobbing while its collider is off.
@@ -91,7 +89,7 @@ class StillWhenTaken : public Component {
 };
 
 ParticleStyle falling(const Pour& pour) {
-  return {.pictures = {fx("ribbon")},
+  return {.pictures = {kFx("ribbon")},
           .colors = {pour.color},
           .rate = kFramesPerSecond,
           .duration = pour.time - 0.3f,  // the last of it is still in the air
@@ -112,17 +110,17 @@ ParticleStyle grains(const Pour& pour) {
   style.gravity = 6;
   style.spin = {-200, 200};
   if (pour.flow == Flow::Powder) {
-    style.pictures = {fx("grain")};
+    style.pictures = {kFx("grain")};
     style.rate = 170;
     style.size = {0.5f, 1.1f};
   } else if (pour.flow == Flow::Foam) {
-    style.pictures = {fx("foam")};
+    style.pictures = {kFx("foam")};
     style.rate = 40;
     style.spread = 15;
     style.size = {0.5f, 0.8f};
     style.end_size = 5;
   } else if (pour.flow == Flow::Glitter) {
-    style.pictures = {fx("sparkle"), fx("grain"), fx("grain")};
+    style.pictures = {kFx("sparkle"), kFx("grain"), kFx("grain")};
     style.colors = {pour.color, pour.color, mixed(pour.color, kWhite, 0.7f)};
     style.rate = 130;
     style.size = {0.45f, 0.9f};

@@ -51,6 +51,15 @@ Prop add_mix(const Prop& vessel, std::string name, Sprite picture, Clip clip, Ve
       .off<ClipPlayer, Wobble>();
 }
 
+Prop add_streaked_mix(const Prop& vessel, std::string name, Sprite picture, const Stir& stir) {
+  const Prop streaks = spawn("streaks").picture(
+      stir.streaks ? stir.streaks : kProps("swirl", "white"), order::kMix + 1);
+  const Clip clip = stirring_away(streaks, stir_clip(stir.end_event, stir.time), stir.time);
+  const Prop mix = add_mix(vessel, std::move(name), picture, clip, stir.at, stir.squash);
+  streaks.under(mix);
+  return mix;
+}
+
 Prop empty_bar(std::string name, Vec2 at) {
   const Prop bar = spawn(std::move(name)).at(at).picture(kKit("bar"), order::kPanel);
   bar.spawn("fill").picture(kKit("bar_fill"), order::kPanel + 1).sprite().fill = 0;

@@ -22,6 +22,16 @@ Clip stirring_away(const Prop& streaks, Clip stir, float time = kStirTime);
 Prop add_mix(const Prop& vessel, std::string name, Sprite picture, Clip clip, Vec2 at = {0, -0.1f},
              float squash = 0.6f);
 
+struct Stir {
+  std::string end_event;
+  float time = kStirTime;
+  Sprite streaks = {};  // what is still to be worked in; white slime if none is given
+  Vec2 at = {0, -0.1f};
+  float squash = 0.6f;
+};
+// The usual mix: add_mix() with a stir clip, and streaks that the stir works away.
+Prop add_streaked_mix(const Prop& vessel, std::string name, Sprite picture, const Stir& stir);
+
 // A bar whose clip player, which is off, fills it in `time` seconds. It begins again when full.
 Prop progress_bar(std::string name, Vec2 at, float time = kStirTime);
 // A bar that shows by itself how far the clip of `mix` has come, while it is under way.

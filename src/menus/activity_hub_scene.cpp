@@ -34,8 +34,7 @@ void build_activity_hub() {
   home_button();
 
   Prop items = spawn("Items").at({0, -0.35f});
-  Prop offer = items.spawn("Offer").scaled(0).with<CentredRows>();
-  offer.scale_to({1, 1}, 0.35f).ease(Ease::OutBack);
+  Prop offer = grow_in(items.spawn("Offer")).with<CentredRows>();
   const auto tile = [&](const char* name, const char* picture, const char* caption) {
     return dress_tile(offer.spawn(name), art(picture), caption, kTileOrder);
   };

@@ -1,5 +1,6 @@
 #include "menus/menu_parts.h"
 
+#include "kit/effects.h"
 #include "shell/music.h"
 
 namespace gloop {
@@ -37,7 +38,7 @@ void spawn_rising_bubbles(int order) {
                               .area = {kView.width(), 4},
                               .size = {0.2f, 0.4f},
                               .end_size = 3};
-  spawn("Bubbles").at({0, -1}).emits(bubbles, order).particles().play_on_start = true;
+  emit_from_start(spawn("Bubbles").at({0, -1}), bubbles, order);
 }
 
 void Idle::on_frame() {

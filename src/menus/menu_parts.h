@@ -13,8 +13,7 @@ namespace gloop {
 
 inline constexpr Folder kMenuArt{"shell"};
 
-// The row of round buttons along the top.
-inline constexpr float kTopRow = 2.6f;
+// Of the round buttons along the top.
 inline constexpr float kTopButtonScale = 0.88f;
 
 // Makes `popup` dim the scene and keep fingers from it, and gives it a panel. What stands on the

@@ -16,8 +16,8 @@ Prop fill_pot(const Prop& pot, SugarMixScript& scene) {
   scene.Allobjs = {add_layer(pot, "melted", kFood("pool"), {0, -0.12f}).scaled(1),
                    add_layer(pot, "sugar heap", art("sugar_heap"), {0.1f, 0.05f}),
                    add_layer(pot, "syrup", art("syrup_pool"), {-0.2f, -0.15f})};
-  const Prop mix =
-      add_lumpy_mix(pot, "mix-1", kFood("mix", "mallow"), art("ribbons"), "EadibleSlime2", kSquash);
+  const Stir stir{.end_event = "EadibleSlime2", .streaks = art("ribbons"), .squash = kSquash};
+  const Prop mix = add_streaked_mix(pot, "mix-1", kFood("mix", "mallow"), stir).hidden();
 
   scene.BowlColors = art.variants("puddle", kCandyLooks);
   const Prop puddle = add_layer(pot, "ColorIn", scene.BowlColors.front(), {-0.75f, -0.1f});

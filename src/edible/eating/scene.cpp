@@ -166,7 +166,7 @@ void build_eating() {
   again.get<TouchButton>().targetScale = 1;  // it may be pressed while it grows
   scene.EatAgainBtn = again;
 
-  const Vec3 waits{kNextWaits.x, kButtonY, kNextWaits.z};
+  const Vec3 waits = next_waits_at(kButtonY);
   next_button("next", scene.object(), "Next").at(waits);
   next_button("Next1", scene.object(), "Next11")
       .at(waits)

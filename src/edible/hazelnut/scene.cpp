@@ -52,8 +52,8 @@ void build_hazelnut_spread() {
   add_knife(scene);
   spawn("Drop").sound(sfx("plop"));
 
-  const Prop mix =
-      add_lumpy_mix(bowl, "Mixing", kFood("mix", "praline"), art("marbling"), "EadibleSlime", 0.6f);
+  const Stir stir{.end_event = "EadibleSlime", .streaks = art("marbling")};
+  const Prop mix = add_streaked_mix(bowl, "Mixing", kFood("mix", "praline"), stir).hidden();
   add_stir_effects({}, stir_bubbles({2.4f, 1.2f}, rgb(0xffe3c4)), sfx("stir"));
   guide(stir_tool("Mixer", art("whisk"), {8, 0.55f}, mix, "Bar"), Gesture::stir({0.5f, 0.3f}));
   next_button("next", scene.object(), "Next");

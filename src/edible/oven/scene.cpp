@@ -68,7 +68,7 @@ void build_marshmallow_oven() {
   hint_hand("hand", {2.79f, -0.7f}).hidden();
   hint_hand("hand1", kDial).hidden();
   // The dish is served where the button usually comes in.
-  next_button("next", scene.object(), "Next").at({kNextWaits.x, 1.6f, kNextWaits.z});
+  next_button("next", scene.object(), "Next").at(next_waits_at(1.6f));
 }
 
 }  // namespace gloop

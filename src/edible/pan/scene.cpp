@@ -21,8 +21,8 @@ void build_marshmallow_pan() {
   scene.MarshmellowIn =
       add_layer(pan, "marshmallows", kFood("heap"), {0, -0.2f}).scaled(1).faded(0);
   scene.Allobjs = {scene.MarshmellowIn, add_layer(pan, "oil", kFood("drizzle"), {0, -0.1f})};
-  const Prop mix =
-      add_lumpy_mix(pan, "mix-1", kFood("mix", "mallow"), art("lumps"), "EadibleSlime1", 0.64f);
+  const Stir stir{.end_event = "EadibleSlime1", .streaks = art("lumps"), .squash = 0.64f};
+  const Prop mix = add_streaked_mix(pan, "mix-1", kFood("mix", "mallow"), stir).hidden();
 
   add_marshmallows_and_oil(scene);
   scene.oil.add<DragBorax>();

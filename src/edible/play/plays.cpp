@@ -163,13 +163,12 @@ Play racket_play(std::string_view look) {
 }
 
 Play print_play(std::string_view look) {
-  constexpr Folder hands{"play/hand_prints"};
   const Prop set = spawn("Prints");
   set.spawn("Paper").at({0, -0.85f}).picture(art("baking_paper"), order::kTable);
   const Prop slime = markable(set.spawn("Flav").at({0, -0.85f}), art("pool", look), {5, 3.2f});
   EatScript2& printer = slime.add<EatScript2>();
   printer.Flav = slime;
-  printer.hand = set.spawn("hand").at({0, 1.32f}).picture(hands("arm"), order::kItem).clip(bob());
+  printer.hand = set.spawn("hand").at({0, 1.32f}).picture(kProps("arm"), order::kItem).clip(bob());
   printer.squeez = set.spawn("squeez").sound(sfx("squish_3"));
   printer.Container = slime.spawn("Container");
   printer.HandsPrefab = mark_template("Print", art("print", look));
@@ -177,7 +176,7 @@ Play print_play(std::string_view look) {
   return {set,
           {{art("pool", look), {}, 0.4f},
            {art("print", look), {-0.4f, -0.05f}, 0.55f},
-           {hands("hand"), {0.55f, 0.1f}, 0.55f}}};
+           {kProps("open_hand"), {0.55f, 0.1f}, 0.55f}}};
 }
 
 Play line_play(std::string_view look) {

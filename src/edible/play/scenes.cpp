@@ -44,8 +44,7 @@ Chooser add_chooser(const Object& controller, Messages messages, const std::vect
     guide(make_button(card, controller, messages.choose, n), Gesture::tap());
 
     const Prop set = plays[n].set.inactive();
-    const Prop menu = set.spawn("menu").at({-3, 2.6f, kNextWaits.z});
-    make_button(menu.picture(art("menu"), order::kButton), controller, messages.menu);
+    picture_button(set.spawn("menu"), {-3, 2.6f}, art("menu"), controller, messages.menu);
     next_button("next", controller, "Next").at({4.05f, 2.45f, kNextWaits.z}).under(set);
     chooser.sets.push_back(set);
   }

@@ -13,8 +13,6 @@
 namespace gloop {
 namespace {
 
-constexpr Folder fx{"kit/fx"};
-
 // A source for each of the sounds `stem`1, `stem`2, ...
 std::vector<Object> add_sounds(const Prop& toy, const std::string& stem, int count) {
   std::vector<Object> sources;
@@ -90,7 +88,7 @@ Prop soap_bubble() {
   bubble.with<CircleCollider2D>(0.8f)
       .clip(Clip(0.6f).track(Channel::PoseScale, {{0, 0.2f}, {0.6f, 1}}, Ease::OutBack))
       .with<Wobble>()
-      .emits({.pictures = {fx("dot"), fx("bubble"), fx("sparkle")},
+      .emits({.pictures = {kFx("dot"), kFx("bubble"), kFx("sparkle")},
               .colors = {kWhite, rgb(0xffc2e2), rgb(0xfff3a8)},
               .burst = 16,
               .life = {0.35f, 0.7f},

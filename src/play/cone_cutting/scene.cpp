@@ -1,7 +1,6 @@
 // Cone cutting: scissors follow the dots round a paper cone and a scoop, which make an ice cream.
 
 #include "engine/draw/line.h"
-#include "kit/jiggle.h"
 #include "kit/kit.h"
 #include "play/cone_cutting/cone_cutting.h"
 #include "shared/drag.h"
@@ -46,7 +45,7 @@ void add_dotted_line(const Pattern& pattern) {
     const Prop piece = line.spawn("Piece").tagged(pattern.piece_tag).at(point).box({0.2f, 0.2f});
     piece.picture(art("dot"), kDot)
         .clip(Clip(0.9f).looping().swing(Channel::PoseScale, 0.85f, 1.2f));
-    piece.spawn("Patch").scaled(0.56f).picture(Sprite("kit/fx/disc"), kPatch).tinted(kPaperColour);
+    piece.spawn("Patch").scaled(0.56f).picture(kFx("disc"), kPatch).tinted(kPaperColour);
   }
   slit.points.push_back(slit.points.front());
 }

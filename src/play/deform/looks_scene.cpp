@@ -7,8 +7,7 @@
 namespace gloop {
 
 void build_deform_looks() {
-  add_backdrop(kDeformArt("shop"));
-  add_effects();
+  set_scenery(kDeformArt("shop"));
   DeformSelection& selection = add_controller<DeformSelection>();
   selection.ClickSound = spawn("ClickSound").sound(sfx("rubber"));
   home_button(selection.object(), "Home");

@@ -9,8 +9,7 @@
 namespace gloop {
 
 void build_deform_toy() {
-  add_backdrop(kDeformArt("stage"));
-  add_effects();
+  set_scenery(kDeformArt("stage"));
   home_button(cue([] {
                 resume_music();
                 go_home();

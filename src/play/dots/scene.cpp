@@ -52,8 +52,7 @@ void add_toys() {
 }  // namespace
 
 void build_dots() {
-  add_backdrop(art("picnic"));
-  add_effects();
+  set_scenery(art("picnic"));
   DotsPlay& play = add_controller<DotsPlay>();
   const Prop controller = play.object();
   controller.with<EatRect>().with<EatScript4>();

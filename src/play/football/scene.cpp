@@ -66,8 +66,7 @@ void add_slime(const Prop& table, const Object& controller) {
 
 void build_football() {
   FootballScene& scene = add_controller<FootballScene>();
-  add_backdrop(art("club_house"));
-  add_effects();
+  set_scenery(art("club_house"));
   home_button(scene.object(), "BtnPanels", 1);
   spawn("Click").sound(sfx("sparkle"));
 

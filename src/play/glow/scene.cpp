@@ -46,10 +46,7 @@ void add_bulb() {
 
   // Opaque, so that the day's picture under it costs nothing.
   const Prop night = spawn("Black").picture(art("night"), order::kBackdrop + 1).inactive();
-  night.spawn("Plankton")
-      .emits(twinkles({9, 6}, rgb(0xb6fff0)), order::kTable)
-      .particles()
-      .play_on_start = true;
+  emit_from_start(night.spawn("Plankton"), twinkles({9, 6}, rgb(0xb6fff0)), order::kTable);
   button.Black = night;
   guide(bulb, Gesture::tap(), [night] { return !night.active(); });
 }

@@ -26,8 +26,7 @@ Prop print_template() {
 }  // namespace
 
 void build_hand_prints() {
-  add_backdrop(art("art_table"));
-  add_effects();
+  set_scenery(art("art_table"));
   const Sprite look = made_slime(art, "slime");
   handScript& controller = add_controller<handScript>();
   controller.Layers = for_every_colour(look);
@@ -37,7 +36,7 @@ void build_hand_prints() {
   slime.with<SpriteMask>(look, kPrint, kPrint);
   EatScript2& printer = slime.add<EatScript2>();
   printer.Flav = slime;
-  printer.hand = spawn("hand").at({0, 1.32f}).picture(art("arm"), kHand).clip(bob());
+  printer.hand = spawn("hand").at({0, 1.32f}).picture(kProps("arm"), kHand).clip(bob());
   printer.squeez = spawn("squeez").sound(sfx("squish_3"));
   printer.Container = slime.spawn("Container");
   printer.next = next_button("next", controller.object(), "N");

@@ -1,8 +1,6 @@
 // The slime parlour: a counter of jars to choose from, what to do with one, and its pouring.
 
 #include "engine/widgets/widgets.h"
-#include "kit/captions.h"
-#include "kit/jiggle.h"
 #include "kit/kit.h"
 #include "play/hand_slime/hand_activity_selection.h"
 #include "play/hand_slime/slimehand_stretch.h"
@@ -34,8 +32,7 @@ enum Order {
 
 template <class Controller>
 Controller& open_parlour() {
-  add_backdrop(art("parlour"));
-  add_effects();
+  set_scenery(art("parlour"));
   Controller& scene = add_controller<Controller>();
   home_button(scene.object(), "Ho");
   return scene;
@@ -55,7 +52,7 @@ void add_list(const Object& scene) {
         .at({0.55f, -0.5f})
         .scaled(0.4f)
         .turned(20)
-        .picture(Sprite("play/hand_prints/hand"), kTile + 1);
+        .picture(kProps("open_hand"), kTile + 1);
   }
   list.lay_out_row({2.7f, 3.8f});
   guide(find("Jar", 7), Gesture::tap());
@@ -130,7 +127,7 @@ void add_drips() {
     spawn("P" + std::to_string(slime))
         .at(kJarMouth)
         .sound(sfx("pour_thick"))
-        .emits({.pictures = {Folder{"slime_mixing/bubble"}("drop", kHandSlimeLooks[slime])},
+        .emits({.pictures = {kKit("slime_drop", kHandSlimeLooks[slime])},
                 .rate = 5,
                 .duration = 4,
                 .life = {2},
@@ -183,9 +180,7 @@ void build_hand_activities() {
   const std::string_view look = kHandSlimeLooks.at(game().HandActivityNumber);
   spawn("Title").at({0, 2.1f}).text("Let's play!", headline(0.7f), kTile);
 
-  // The cards grow in, so that a second tap on the jar does not choose one.
-  const Prop offer = spawn("Offer").at({0, -0.3f}).scaled(0);
-  offer.scale_to({1, 1}, 0.35f).ease(Ease::OutBack);
+  const Prop offer = grow_in(spawn("Offer").at({0, -0.3f}));
   const auto card = [&](const char* name, const char* picture, float x, int activity) {
     const Prop prop = offer.spawn(name).at({x, 0}).picture(art(picture, look), kTile);
     add_caption(prop.spawn("Name").scaled(1.3f), name, -1.1f, kTile + 1);

@@ -64,12 +64,10 @@ class Celebration : public Component {
   }
 };
 
-Clip pop_in() { return Clip(0.4f).track(Channel::PoseScale, {{0, 0}, {0.4f, 1}}, Ease::OutBack); }
-
 // A plate at the top of the view; it returns the label.
 Prop add_counter(const char* name, const char* picture, float x, std::string text) {
-  const Prop plate = overlay().spawn("Plate").at({x, 2.65f}).picture(art(picture), order::kPanel);
-  return plate.spawn(name).at({0.35f, 0}).text(std::move(text), kCounterStyle, order::kPanel + 1);
+  return add_readout(overlay().spawn("Plate").at({x, 2.65f}), art(picture),
+                     {name, {0.35f, 0}, kCounterStyle, std::move(text)});
 }
 
 Prop add_hat() {

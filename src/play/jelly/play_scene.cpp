@@ -17,25 +17,24 @@ constexpr Folder kHub{"shell/hub"};
 constexpr Folder kButtons{"shell/buttons"};
 constexpr const char* kPlaceNames[jellyscript::kPlaces] = {"meadow", "beach", "candy", "reef",
                                                            "sunset", "moon",  "snow"};
-constexpr float kTopRow = 2.6f;
 
 void add_places(jellyscript& scene) {
   for (int place = 0; place < jellyscript::kPlaces; ++place) {
     scene.Scenessss.at(place) = add_backdrop(kPlaceArt(kPlaceNames[place])).inactive();
   }
   const Prop snow = spawn("Snow").at({0, 3.4f}).inactive();
-  snow.emits({.pictures = {art("flake")},
-              .rate = 12,
-              .loop = true,
-              .life = {6},
-              .speed = {0.9f, 1.4f},
-              .direction = 265,
-              .spread = 30,
-              .area = {10, 0},
-              .size = {0.5f, 1.1f},
-              .spin = {-60, 60}},
-             order::kTable);
-  snow.particles().play_on_start = true;
+  emit_from_start(snow,
+                  {.pictures = {art("flake")},
+                   .rate = 12,
+                   .loop = true,
+                   .life = {6},
+                   .speed = {0.9f, 1.4f},
+                   .direction = 265,
+                   .spread = 30,
+                   .area = {10, 0},
+                   .size = {0.5f, 1.1f},
+                   .spin = {-60, 60}},
+                  order::kTable);
   scene.Snowww = snow;
 }
 
@@ -128,8 +127,7 @@ void build_jelly_play() {
 
   home_button(scene.object(), "Home");
   const auto top_button = [&](const char* name, float x, const char* message) {
-    const Prop button = overlay().spawn(name).at({x, kTopRow, kNextWaits.z});
-    make_button(button.picture(art(name), order::kButton), scene.object(), message);
+    picture_button(overlay().spawn(name), {x, kTopRow}, art(name), scene.object(), message);
   };
   top_button("shapes_button", -3.05f, "Reply");
   top_button("places_button", -1.9f, "PanelEnab");

@@ -88,10 +88,8 @@ Prop add_score() {
 // On a plate, so that it can be read while a cloud passes behind it. Returns the label.
 Prop add_flap_count() {
   const Prop plate = overlay().spawn("Plate").at({3.4f, 2.65f});
-  return plate.picture(art("flap_plate"), order::kPanel)
-      .spawn("CountingScore")
-      .at({0.27f, 0})
-      .text("Score = 0", {.size = 0.32f, .color = kWhite, .max_width = 1.6f}, order::kPanel + 1);
+  const TextStyle style{.size = 0.32f, .color = kWhite, .max_width = 1.6f};
+  return add_readout(plate, art("flap_plate"), {"CountingScore", {0.27f, 0}, style, "Score = 0"});
 }
 
 void add_pony_clips(const Prop& pony) {

@@ -1,6 +1,5 @@
 // Shaped slime: a biscuit cutter presses a shape out of a slab of slime, and glitter wakes it up.
 
-#include "kit/jiggle.h"
 #include "kit/kit.h"
 #include "play/shaped_slime/shapes_slime.h"
 #include "shared/drag.h"
@@ -51,11 +50,10 @@ Prop add_result(Sprite picture, const Object& scene) {
         return shape.scale_to({1.3f, 1.3f}, 1).ease(Ease::OutElastic);
       },
       true);
-  finished.emits(twinkles({4.4f, 4}), kTwinkles).particles().play_on_start = true;
+  emit_from_start(finished, twinkles({4.4f, 4}), kTwinkles);
 
   const auto button = [&](const char* name, const char* face, float y, int number) {
-    const Prop prop = result.spawn(name).at({3.85f, y, kNextWaits.z});
-    make_button(prop.picture(kKit(face), order::kButton), scene, "bTNS", number);
+    picture_button(result.spawn(name), {3.85f, y}, kKit(face), scene, "bTNS", number);
   };
   button("end home", "home_large", 0.1f, ShapesSlime::kHome);
   button("end replay", "replay", -1.5f, ShapesSlime::kAgain);

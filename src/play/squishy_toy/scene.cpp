@@ -1,8 +1,6 @@
 // The squishy toy: an animal on the nursery rug, out of which slime and coins are squeezed.
 
 #include "engine/widgets/widgets.h"
-#include "kit/captions.h"
-#include "kit/jiggle.h"
 #include "kit/kit.h"
 #include "play/squishy_toy/squishy_toy.h"
 
@@ -111,11 +109,10 @@ Prop add_list(const SquishyToy& scene) {
 }
 
 void add_score(SquishyToy& scene) {
-  const Prop purse = spawn("Purse")
-                         .at(kPursePlace)
-                         .picture(Sprite("slime_mixing/super_slime/score_plate"), order::kPanel);
-  scene.CoinText = purse.spawn("Score").at({0.3f, 0}).text(
-      std::to_string(SquishyToy::ToyInt()), {.size = 0.42f, .max_width = 1.15f}, order::kButton);
+  const Prop purse = spawn("Purse").at(kPursePlace);
+  const TextStyle style{.size = 0.42f, .max_width = 1.15f};
+  scene.CoinText = add_readout(purse, kKit("score_plate"),
+                               {"Score", {0.3f, 0}, style, std::to_string(SquishyToy::ToyInt())});
   scene.CoinPrefab = purse.spawn("Coin")
                          .at({-0.62f, 0})
                          .picture(Sprite("shell/hub/coin"), order::kButton)

@@ -202,7 +202,7 @@ void add_money(CashRegistry& registry) {
 
 void add_hints(CashRegistry& registry) {
   const Prop pointer = hint_hand("HandIndi", {}).hidden();
-  pointer.spawn("ring").scaled(0.85f).picture(kKit("fx/ring"), order::kHint - 1).clip(pulse());
+  pointer.spawn("ring").scaled(0.85f).picture(kFx("ring"), order::kHint - 1).clip(pulse());
   Prop(pointer.child(0)).tinted(rgb(0xffc21f)).hidden();
   registry.HandIndi = pointer;
 
@@ -216,8 +216,7 @@ void add_hints(CashRegistry& registry) {
 }  // namespace
 
 void build_cash_register() {
-  add_backdrop(art("shop"));
-  add_effects();
+  set_scenery(art("shop"));
   spawn("counter").picture(art("counter"), order::kTable);
 
   auto& registry = add_controller<CashRegistry>();

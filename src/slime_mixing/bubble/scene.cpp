@@ -47,7 +47,7 @@ Clip blowing_clip(const Object& bubble) {
 }
 
 ParticleStyle splatter() {
-  return {.pictures = {made_slime(art, "drop")},
+  return {.pictures = {made_slime(kKit, "slime_drop")},
           .burst = 46,
           .life = {0.9f, 1.5f},
           .speed = {2, 6},

@@ -152,7 +152,7 @@ void build_cooking() {
   add_tools();
   pot.get<SoupPot>().saucepan = add_serving();
   const Prop next = next_button("Next", cue([] { load_scene("Playroom"); }), "Go");
-  guide(next.at({7, 1.35f, kNextWaits.z}), Gesture::tap());
+  guide(next.at(next_waits_at(1.35f)), Gesture::tap());
 }
 
 }  // namespace gloop

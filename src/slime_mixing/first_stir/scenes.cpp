@@ -29,10 +29,7 @@ void build_first_stir(const Recipe& recipe) {
       vessel("bowl", art("bowl_back", recipe.bowl), art(recipe.bowl + "_front")).at({-8, 0});
   add_layer(bowl, "Layer", kProps("layer_glue"), {0, -0.2f}).scaled(1.3f);
   add_layer(bowl, "Layer (1)", art(recipe.ingredient, recipe.look), {0, -0.15f}).scaled(1);
-  const Prop streaks = spawn("streaks").picture(kProps("swirl", "white"), order::kMix + 1);
-  const Clip stir = stirring_away(streaks, stir_clip("Halostop"));
-  const Prop mix = add_mix(bowl, "Mix", art("mix", recipe.look), stir).hidden();
-  streaks.under(mix);
+  const Prop mix = add_streaked_mix(bowl, "Mix", art("mix", recipe.look), {"Halostop"}).hidden();
   progress_bar_of(mix, {0, 2.6f});
   spawn("MixingSound").looping_sound(sfx("stir"));
 

@@ -13,7 +13,7 @@ constexpr Folder kToppings{"slime_recipes/toppings"};
 Ingredient water() { return {"splash", {kProps("jug")}}; }
 Ingredient glue() { return {"plop", {kProps("glue"), kProps("glue_cap")}}; }
 Ingredient borax() { return {"crunch", {kProps("borax")}}; }
-Ingredient hand() { return {"squish_1", {Sprite("play/hand_prints/hand")}}; }
+Ingredient hand() { return {"squish_1", {kProps("open_hand")}}; }
 
 // Most recipes begin with the white base slime, and these stand for its making.
 std::vector<Ingredient> base() {

@@ -1,8 +1,6 @@
 // The recipe book: each page shows a slime on the left, and its three steps on the right.
 
 #include "engine/widgets/widgets.h"
-#include "kit/captions.h"
-#include "kit/jiggle.h"
 #include "kit/kit.h"
 #include "slime_mixing/recipe_book/recipes.h"
 #include "slime_mixing/recipe_book/slime_recipie.h"
@@ -71,8 +69,7 @@ Prop add_page(int number, const Recipe& recipe) {
 }  // namespace
 
 void build_recipe_book() {
-  add_backdrop(art("desk"));
-  add_effects();
+  set_scenery(art("desk"));
   SlimeRecipie& book = add_controller<SlimeRecipie>();
   const Prop paper = spawn("Paper").at({0, -0.1f}).picture(art("pages"), kPaper).sound(sfx("page"));
   book.HerarichyImage = paper;
@@ -81,11 +78,9 @@ void build_recipe_book() {
 
   book.Homee = home_button(book.object(), "HOMEEE");
   // Not in the home button's place, where a double tap would close the book too.
-  book.Back = make_button(spawn("Back")
-                              .at({4.15f, 2.6f, kNextWaits.z})
-                              .scaled(0.88f)
-                              .picture(Sprite("shell/buttons/close"), order::kButton),
-                          book.object(), "backbtn")
+  book.Back = picture_button(spawn("Back"), {4.15f, 2.6f}, Sprite("shell/buttons/close"),
+                             book.object(), "backbtn")
+                  .scaled(0.88f)
                   .inactive();
 
   book.MainSelection = spawn("MainSelection").at({0, -0.1f});

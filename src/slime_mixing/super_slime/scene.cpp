@@ -77,12 +77,10 @@ Prop add_flying_coin() {
 }
 
 Prop add_score() {
-  const Prop plate =
-      spawn("ScorePlate").at({3.6f, 2.6f}).picture(art("score_plate"), order::kPanel);
+  const Prop plate = spawn("ScorePlate").at({3.6f, 2.6f});
   spawn("Purse").at(kPurse).scaled(0.85f).picture(art("coin"), order::kButton);
-  return plate.spawn("Score")
-      .at({-0.22f, 0})
-      .text("", {.size = 0.48f, .align = Align::Left, .max_width = 1.1f}, order::kButton);
+  const TextStyle style{.size = 0.48f, .align = Align::Left, .max_width = 1.1f};
+  return add_readout(plate, kKit("score_plate"), {"Score", {-0.22f, 0}, style});
 }
 
 }  // namespace
@@ -92,7 +90,7 @@ void build_super_slime() {
   const std::string_view look = kSuperSlimeLooks.at(game().SuperSlimeInt);
 
   const Prop whisk = spawn("Mixer").at({0.6f, -0.3f}).picture(art("whisk"), kWhisk);
-  whisk.emits({.pictures = {Folder{"slime_mixing/bubble"}("drop", look)},
+  whisk.emits({.pictures = {kKit("slime_drop", look)},
                .rate = 16,
                .loop = true,
                .life = {0.4f, 0.7f},

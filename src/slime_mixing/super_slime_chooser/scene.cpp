@@ -1,6 +1,5 @@
 // The super-slime chooser: two bowls in the limelight, and ten locked ones on the shelves below.
 
-#include "kit/jiggle.h"
 #include "kit/kit.h"
 #include "slime_mixing/super_slime_chooser/super_slime_selection.h"
 
@@ -35,8 +34,7 @@ Prop add_lock(Vec2 bowl) {
 }  // namespace
 
 void build_super_slime_chooser() {
-  add_backdrop(art("showroom"));
-  add_effects();
+  set_scenery(art("showroom"));
   SuperSlimeSelection& scene = add_controller<SuperSlimeSelection>();
   home_button(scene.object(), "H");
 
@@ -44,7 +42,7 @@ void build_super_slime_chooser() {
   for (const float x : {-1.6f, 1.6f}) {
     const Prop bowl = add_bowl(++number, scene.object()).at({x, 1.68f}).scaled(0.66f);
     bowl.child("Slime").add<Wobble>().strength = 0.6f;
-    bowl.emits(twinkles({2.6f, 1.8f}), order::kItem).particles().play_on_start = true;
+    emit_from_start(bowl, twinkles({2.6f, 1.8f}), order::kItem);
     scene.Items.push_back(guide(bowl, Gesture::tap()));
   }
   for (const float y : {-0.73f, -2.13f}) {

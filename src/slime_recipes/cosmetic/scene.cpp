@@ -116,7 +116,7 @@ void build_cosmetic_slime() {
   scene.popUp = spawn("popUp")
                     .at(kDishPlace)
                     .picture(kVanity("recipe_card", "red"), order::kPanel)
-                    .clip(Clip(0.4f).track(Channel::PoseScale, {{0, 0}, {0.4f, 1}}, Ease::OutBack))
+                    .clip(pop_in())
                     .inactive();
   next_button("next", scene.object(), "Next");
 }

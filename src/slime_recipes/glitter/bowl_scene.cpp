@@ -30,13 +30,10 @@ Prop add_bowl() {
   add_layer(bowl, "GlueL", art("sequins"), {-0.1f, -0.2f});
   add_layer(bowl, "BoraxL", art("borax_heap"), {0.3f, -0.05f});
 
-  const Prop streaks = spawn("streaks").picture(art("streaks"), order::kMix + 1);
-  const Prop mix =
-      add_mix(bowl, "Mix", art("mix", "glitter"), stirring_away(streaks, stir_clip("GliSpoon")));
-  streaks.under(mix.hidden());
+  const Stir stir{.end_event = "GliSpoon", .streaks = art("streaks")};
+  const Prop mix = add_streaked_mix(bowl, "Mix", art("mix", "glitter"), stir).hidden();
   progress_bar_of(mix, {0, 2.6f});
-  bowl.spawn("twinkles").emits(twinkles({3, 1.4f}), order::kStream).particles().play_on_start =
-      true;
+  emit_from_start(bowl.spawn("twinkles"), twinkles({3, 1.4f}), order::kStream);
   return bowl;
 }
 

@@ -21,10 +21,7 @@ void build_magnetic_mixing() {
   const Prop bowl = mixing_bowl("Bowl", "red").at({-8, 0}).trigger({3.4f, 2.6f}).with<BowlMagnet>();
   add_layer(bowl, "White", kProps("swirl", "white"), {0, -0.1f}).scaled(1, 0.6f);
   add_layer(bowl, "Iron", art("iron"), {0, -0.1f});
-  const Prop streaks = spawn("streaks").picture(kProps("swirl", "white"), order::kMix + 1);
-  const Clip knead = stirring_away(streaks, stir_clip("StopMagnet"));
-  const Prop mix = add_mix(bowl, "mix-1", art("mix", "magnetic"), knead).hidden();
-  streaks.under(mix);
+  const Prop mix = add_streaked_mix(bowl, "mix-1", art("mix", "magnetic"), {"StopMagnet"}).hidden();
   progress_bar_of(mix, {1.5f, 2.6f});
   spawn("MixingSound").looping_sound(sfx("knead"));
 

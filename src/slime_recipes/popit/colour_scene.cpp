@@ -25,11 +25,10 @@ Prop add_bowl(int number) {
       order::kMix + 2;
   mixing_bowl("dish", colour.palette).under(bowl).scaled(0.47f);
 
-  const Prop streaks = spawn("streaks").picture(kProps("swirl", "white"), order::kMix + 1);
-  const Clip knead = stirring_away(streaks, stir_clip("PopColors" + digit, kKneadTime), kKneadTime);
-  const Prop mix =
-      add_mix(bowl, colour.name + "Ani", kProps("swirl", colour.palette), knead, {0, -0.06f});
-  streaks.under(mix.scaled(0.49f).hidden());
+  const Stir knead{.end_event = "PopColors" + digit, .time = kKneadTime, .at = {0, -0.06f}};
+  add_streaked_mix(bowl, colour.name + "Ani", kProps("swirl", colour.palette), knead)
+      .scaled(0.49f)
+      .hidden();
   return bowl;
 }
 
@@ -91,7 +90,7 @@ void build_pop_colours() {
           [&scene, number] { return !scene.kneaded(number); });
   }
   // The camera has moved by the time that it comes.
-  next_button("next", scene.object(), "Next").under(overlay()).at({7, 0.6f, kNextWaits.z});
+  next_button("next", scene.object(), "Next").under(overlay()).at(next_waits_at(0.6f));
 }
 
 }  // namespace gloop

@@ -117,8 +117,8 @@ Prop add_living_unicorn(const Prop& parent) {
         .at(Vec3(kUnicornPlace + piece.place) - joint.position())
         .picture(art(piece.name), piece.order);
   }
-  neck.spawn("magic").at({0, 3.1f}).emits(twinkles({0.9f, 0.7f}, rgb(0xfff3a8)), order::kEffects);
-  neck.child("magic").particles().play_on_start = true;
+  emit_from_start(neck.spawn("magic").at({0, 3.1f}), twinkles({0.9f, 0.7f}, rgb(0xfff3a8)),
+                  order::kEffects);
 
   Clip dance(4);
   dance.looping().swing(Channel::Y, kUnicornPlace.y, kUnicornPlace.y + 0.22f, 4);
@@ -132,8 +132,7 @@ Prop add_living_unicorn(const Prop& parent) {
 }
 
 ParticleStyle snowfall() {
-  constexpr Folder fx{"kit/fx"};
-  return {.pictures = {fx("sparkle"), fx("dot"), fx("heart"), fx("star")},
+  return {.pictures = {kFx("sparkle"), kFx("dot"), kFx("heart"), kFx("star")},
           .colors = {kWhite, kWhite, rgb(0xffc2e2), rgb(0xfff3a8)},
           .rate = 12,
           .loop = true,
@@ -149,8 +148,7 @@ ParticleStyle snowfall() {
 }  // namespace
 
 void build_unicorn_decoration() {
-  add_backdrop(art("meadow"));
-  add_effects();
+  set_scenery(art("meadow"));
   horsecomplete& scene = add_controller<horsecomplete>();
   home_button(scene.object(), "Btnss", 2);
   add_pieces();
@@ -166,15 +164,13 @@ void build_unicorn_decoration() {
 
   const Prop finish = spawn("Finish").inactive();
   add_living_unicorn(finish);
-  const Prop door = finish.spawn("end playroom").at({-3.9f, -1.5f, kNextWaits.z});
-  make_button(door.picture(Sprite("shell/buttons/playroom"), order::kButton), scene.object(),
-              "Btnss", 1);
+  picture_button(finish.spawn("end playroom"), {-3.9f, -1.5f}, Sprite("shell/buttons/playroom"),
+                 scene.object(), "Btnss", 1);
   end_buttons(finish.spawn("End buttons").at({-3.9f, 0.1f}), scene.object(), "Btnss", {.store = 3});
   scene.horseANIII = finish;
 
   // "next" keeps clear of the basket.
-  guide(next_button("next", scene.object(), "Next").at({kNextWaits.x, 0.3f, kNextWaits.z}),
-        Gesture::tap());
+  guide(next_button("next", scene.object(), "Next").at(next_waits_at(0.3f)), Gesture::tap());
   const Prop fly = spawn("next1").at(kNextWaits).scaled(0.92f).clip(pulse());
   fly.picture(Sprite("play/pony_flight/button"), order::kButton);
   guide(make_button(fly, scene.object(), "UnicornFlyBtn"), Gesture::tap());

@@ -16,17 +16,15 @@ Prop slime_dish(Vec2 at) {
 }
 
 Prop add_dish_mix(const Prop& dish, std::string name, Sprite picture, std::string end_event) {
-  const Prop streaks = spawn("streaks").picture(kProps("swirl", "white"), order::kMix + 1);
-  const Clip stir = stirring_away(streaks, stir_clip(std::move(end_event)));
-  const Prop mix = add_mix(dish.child("dish"), std::move(name), picture, stir, {}, 1);
-  streaks.under(mix);
+  const Stir stir{.end_event = std::move(end_event), .at = {}, .squash = 1};
+  const Prop mix = add_streaked_mix(dish.child("dish"), std::move(name), picture, stir);
   progress_bar_of(mix, {dish.position().x, 2.8f});
   return mix;
 }
 
 Prop category_button(std::string_view kind, float y, const Object& target, std::string message,
                      int number) {
-  const Prop button = spawn(std::string(kind) + " button").at({kNextWaits.x, y, kNextWaits.z});
+  const Prop button = spawn(std::string(kind) + " button").at(next_waits_at(y));
   button.picture(kVanity("category", kind), order::kButton).clip(pulse());
   return make_button(button, target, std::move(message), number);
 }
@@ -41,7 +39,7 @@ Color paint_of(std::string_view colour) {
 
 ParticleStyle powder_dust(std::string_view colour) {
   ParticleStyle dust = crumbs({paint_of(colour), paint_of(colour), kWhite});
-  dust.pictures = {kKit("fx/dot"), kKit("fx/sparkle")};
+  dust.pictures = {kFx("dot"), kFx("sparkle")};
   dust.burst = 0;
   dust.rate = 60;
   dust.duration = 0.15f;

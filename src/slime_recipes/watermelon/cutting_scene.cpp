@@ -47,7 +47,7 @@ void build_watermelon_cutting() {
       .hidden();
   hint_hand("hand", kMelonSpoonPlace, Gesture::drag_to(kOpenMelon)).hidden();
   // Above the spoon, clear of the bowl.
-  next_button("next", scene.object(), "Next").at({kNextWaits.x, 1.5f, kNextWaits.z});
+  next_button("next", scene.object(), "Next").at(next_waits_at(1.5f));
 }
 
 }  // namespace gloop

@@ -89,7 +89,7 @@ void build_gummy_liquid() {
              {Flow::Bits, kWhite, kBowl.y, 1.9f, 230, 0.7f, art.variants("gummy", kFlavours)});
   add_oven(scene);
   hint_hand("hand1", {2.89f, -0.8f}, Gesture::drag_to({-2.3f, 0.2f})).hidden();
-  next_button("next", scene, "Next").at({kNextWaits.x, 0.9f, kNextWaits.z});  // above the bowl
+  next_button("next", scene, "Next").at(next_waits_at(0.9f));  // above the bowl
 }
 
 }  // namespace gloop
