@@ -1,25 +1,11 @@
 #include "engine/physics/soft_body.h"
 #include "kit/jellies.h"
 #include "play/jelly/shapes.h"
+#include "support/rings.h"
 #include "support/stage.h"
 
 namespace gloop {
 namespace {
-
-bool crosses_itself(const std::vector<Vec2>& ring) {
-  const auto at = [&](std::size_t i) { return ring[i % ring.size()]; };
-  const auto parts = [&](std::size_t side, std::size_t other) {
-    const Vec2 along = at(side + 1) - at(side);
-    const Vec2 normal{-along.y, along.x};
-    return normal.dot(at(other) - at(side)) * normal.dot(at(other + 1) - at(side)) < 0;
-  };
-  for (std::size_t a = 0; a < ring.size(); ++a) {
-    for (std::size_t b = a + 2; b < ring.size(); ++b) {
-      if (parts(a, b) && parts(b, a)) return true;
-    }
-  }
-  return false;
-}
 
 using JellyShapes = Stage;
 

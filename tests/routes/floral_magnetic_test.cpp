@@ -2,6 +2,7 @@
 #include "routes/support/mixing.h"
 #include "routes/support/slime_play.h"
 #include "routes/support/slime_pull.h"
+#include "routes/support/stirring.h"
 
 namespace gloop {
 namespace {
@@ -28,7 +29,7 @@ void grind_petals(Child& child) {
   child.wait(0.5f);
   EXPECT_FALSE(find("MachineSound").audio().playing());
   EXPECT_GT(powder_risen(), 0.7f);
-  child.stir("Hathi", axle, 1, [&] { return child.can_touch("Next"); });
+  stir_until_offered(child, "Hathi", axle, 1, "Next");
   EXPECT_NEAR(powder_risen(), 1.455f, 0.001f);
   EXPECT_FALSE(child.can_touch("Hathi"));
   child.tap_once("Next");
@@ -42,7 +43,7 @@ ROUTE(FloralSlime) {
   grind_petals(child);
   child.wait_to_see("SlimePan");
   child.drag("Bowl1", "SlimePan");
-  child.stir("mixer-spoon", {-1.4f, 0}, 0.7f, [&] { return !child.sees("mixer-spoon"); });
+  stir_until_gone(child, "mixer-spoon", {-1.4f, 0}, 0.7f);
   EXPECT_EQ(find("Bloom").sprite().alpha(), 1);
   child.tap("next1");
 
@@ -62,7 +63,7 @@ ROUTE(MagneticSlime) {
   child.drag("IronPar", "Bowl");
   child.wait_for("HAND");
   EXPECT_TRUE(child.sees("Iron"));
-  child.stir("HAND", {-1.85f, 0.5f}, 0.6f, [&] { return !child.sees("HAND"); });
+  stir_until_gone(child, "HAND", {-1.85f, 0.5f}, 0.6f);
   EXPECT_TRUE(child.sees("mix-1"));
   EXPECT_FALSE(child.sees("Iron"));
   child.tap("next");

@@ -5,6 +5,7 @@
 #include "routes/support/mixing.h"
 #include "routes/support/slime_play.h"
 #include "routes/support/slime_pull.h"
+#include "routes/support/stirring.h"
 #include "shell/game_manager.h"
 
 namespace gloop {
@@ -69,7 +70,7 @@ void fill_glitter_bowl(Child& child) {
     EXPECT_TRUE(child.sees(layer)) << layer;
   }
   EXPECT_FALSE(child.sees("Mix")) << "the scoop does not stir";
-  child.stir("Spoon", {-2.9f, 0}, 0.7f, [&] { return !child.sees("Spoon"); });
+  stir_until_gone(child, "Spoon", {-2.9f, 0}, 0.7f);
   EXPECT_FALSE(game().CheckGli);
   child.tap("next");
 }
@@ -149,7 +150,7 @@ void mix_melon(Child& child) {
   child.drag("GliBowl", "Bowl");
   child.wait_for("HAND1");
   EXPECT_TRUE(child.sees("melon_pool") && child.sees("gold_dust"));
-  child.stir("HAND1", {-1, 0}, 0.5f, [&] { return !child.sees("HAND1"); });
+  stir_until_gone(child, "HAND1", {-1, 0}, 0.5f);
   EXPECT_FALSE(child.sees("melon_pool") || child.sees("gold_dust"));
   child.drag("ChocoBowl", "Bowl");
   child.wait_for("next");

@@ -1,5 +1,6 @@
 #include "kit/slime_looks.h"
 #include "routes/support/menus.h"
+#include "routes/support/stirring.h"
 #include "shell/game_manager.h"
 
 namespace gloop {
@@ -20,7 +21,7 @@ void stir_in(Child& child, const std::string& surface, int colour) {
   child.wait_for("SpoonMakeUp");
   EXPECT_TRUE(child.sees(surface));
   EXPECT_TRUE(find(surface).sprite().picture().name().ends_with(kFlavourLooks.at(colour)));
-  child.stir("SpoonMakeUp", kBowl, 0.8f, [&] { return !child.sees("SpoonMakeUp"); });
+  stir_until_gone(child, "SpoonMakeUp", kBowl, 0.8f);
   EXPECT_FALSE(child.sees(surface));
   EXPECT_TRUE(find("Ani", colour).sprite().enabled());
   child.tap("next");

@@ -2,6 +2,7 @@
 
 #include "routes/support/menus.h"
 #include "routes/support/mixing.h"
+#include "routes/support/stirring.h"
 #include "slime_recipes/cosmetic/slots.h"
 
 namespace gloop {
@@ -57,7 +58,7 @@ void make_cosmetic_slime(Child& child) {
     add_kit(child, kCosmeticSlots[3 - round]);
   }
 
-  child.stir("HandCosmetic", {0.6f, 1}, 0.6f, [&] { return !child.sees("HandCosmetic"); });
+  stir_until_gone(child, "HandCosmetic", {0.6f, 1}, 0.6f);
   EXPECT_TRUE(child.sees("Fani"));
   EXPECT_FALSE(child.sees("Slices"));
   child.tap("next");

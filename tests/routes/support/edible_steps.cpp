@@ -1,13 +1,10 @@
 #include "routes/support/edible_steps.h"
 
 #include "edible/candy_colors.h"
+#include "routes/support/stirring.h"
 
 namespace gloop {
 namespace {
-
-void stir_until(Child& child, const char* tool, Vec2 centre, const char* done) {
-  child.stir(tool, centre, 0.6f, [&] { return child.can_touch(done); });
-}
 
 void pour_marshmallows_and_oil(Child& child, const char* vessel) {
   child.drag("Marshmallow", vessel);
@@ -72,7 +69,7 @@ void stir_in_spread(Child& child) {
     child.wait_to_see("scoop");
     child.drag("Knife", "bowl");
   }
-  stir_until(child, "Mixer", {0.6f, 0.3f}, "next");
+  stir_until_offered(child, "Mixer", {0.6f, 0.3f}, 0.6f, "next");
   EXPECT_FALSE(child.sees("dollop"));
   child.tap("next");
 }
@@ -98,7 +95,7 @@ void take_biscuits_apart(Child& child) {
 void fry_marshmallows(Child& child) {
   child.wait_for_scene("MarshmallowPan");
   pour_marshmallows_and_oil(child, "Stove");
-  stir_until(child, "Mixer1", {-1.4f, 0.3f}, "next");
+  stir_until_offered(child, "Mixer1", {-1.4f, 0.3f}, 0.6f, "next");
   EXPECT_FALSE(child.sees("marshmallows"));
   child.tap("next");
 }
@@ -116,11 +113,11 @@ void boil_candy(Child& child, int colour) {
   child.wait_for_scene("3.Mix");
   child.drag("sugar", "bowl");
   child.drag("Corn", "bowl");
-  stir_until(child, "Mixer2", {-1.4f, 0.3f}, "Colour0");
+  stir_until_offered(child, "Mixer2", {-1.4f, 0.3f}, 0.6f, "Colour0");
   child.tap("Colour" + std::to_string(colour));
   child.drag("ColoBottle", "bowl");
   expect_colour(child, "ColorIn", colour);
-  stir_until(child, "Mixer3", {-1.4f, 0.3f}, "next");
+  stir_until_offered(child, "Mixer3", {-1.4f, 0.3f}, 0.6f, "next");
   expect_colour(child, "Candy", colour);
   child.tap("next");
 }

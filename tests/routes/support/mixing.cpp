@@ -2,16 +2,10 @@
 
 #include <ranges>
 
+#include "routes/support/stirring.h"
 #include "shell/game_manager.h"
 
 namespace gloop {
-namespace {
-
-void stir_until_offered(Child& child, const char* tool, const Spot& centre, const char* next) {
-  child.stir(tool, centre, 0.5f, [&] { return child.can_touch(next); });
-}
-
-}  // namespace
 
 void do_shopping(Child& child) {
   child.wait_for_scene("ShoppingNew");
@@ -33,7 +27,7 @@ void mix_in_pan(Child& child) {
   for (const char* ingredient : {"water", "BakingSoda", "salt", "Shaving", "paste"}) {
     child.drag(ingredient, "frypan");
   }
-  stir_until_offered(child, "Spoon", {-2.05f, 0.2f}, "next");
+  stir_until_offered(child, "Spoon", {-2.05f, 0.2f}, 0.5f, "next");
   child.wait(1);
   child.tap("next");
 }
@@ -41,7 +35,7 @@ void mix_in_pan(Child& child) {
 void dissolve_borax(Child& child) {
   child.drag("WaterJug", "Cup");
   child.drag("Borax", "Cup");
-  stir_until_offered(child, "spoon", {-2.45f, 0.2f}, "next");
+  stir_until_offered(child, "spoon", {-2.45f, 0.2f}, 0.5f, "next");
   child.tap("next");
 }
 
@@ -49,9 +43,9 @@ void mix_in_bowl(Child& child) {
   for (const char* ingredient : {"WaterJug2", "Glue", "Shaver", "Toothpaste"}) {
     child.drag(ingredient, "Bowl");
   }
-  stir_until_offered(child, "spoon-mix", {-1.5f, -0.1f}, "CupBorax");
+  stir_until_offered(child, "spoon-mix", {-1.5f, -0.1f}, 0.5f, "CupBorax");
   child.drag("CupBorax", "Bowl");
-  stir_until_offered(child, "HandSlime", {0, 0.5f}, "next1");
+  stir_until_offered(child, "HandSlime", {0, 0.5f}, 0.5f, "next1");
 }
 
 void mix_base_slime(Child& child) {
@@ -69,7 +63,7 @@ void add_flavour(Child& child, int flavour) {
     child.wait_until("the flavour is chosen", [&] { return game().ColorVal == flavour; });
   }
   child.drag("Flav", "frypan");
-  stir_until_offered(child, "SpoonA", {0, -0.4f}, "next");
+  stir_until_offered(child, "SpoonA", {0, -0.4f}, 0.5f, "next");
   child.wait(1);
   child.tap("next");
 }

@@ -2,6 +2,7 @@
 
 #include "routes/support/menus.h"
 #include "routes/support/mixing.h"
+#include "routes/support/stirring.h"
 
 namespace gloop {
 namespace {
@@ -15,7 +16,7 @@ void shop_mix_and_stir(Child& child, int activity, const std::string& scene) {
   child.wait_for("SpoonA");
   child.wait(2.5f);
   EXPECT_TRUE(child.sees("Coach"));
-  child.stir("SpoonA", {-2.9f, 0}, 0.7f, [&] { return !child.sees("SpoonA"); });
+  stir_until_gone(child, "SpoonA", {-2.9f, 0}, 0.7f);
   EXPECT_TRUE(child.sees("Mix"));
   EXPECT_FALSE(child.sees("Layer"));
   child.tap("next");
