@@ -8,21 +8,6 @@ namespace gloop {
 
 void bring_in_next() { slide_in("next", 3.8f, Ease::OutBack); }
 
-Tween wiggle(const Object& object, float angle, float time) {
-  return object.punch_rotation({0, 0, angle}, time, 1);
-}
-
-void close_drop_zone(const Object& zone) {
-  zone.remove<BoxCollider>();
-  zone.remove<Body>();
-}
-
-void accept(const Object& item) {
-  zembra::hit(item);
-  zembra::click();
-  take(item);
-}
-
 void tip_over(const Object& item, Vec2 point, float tilt) {
   accept(item);
   hop_and_tilt(item, point, tilt);

@@ -3,6 +3,7 @@
 // What the scenes of the two edible chains do alike.
 
 #include "engine/engine.h"
+#include "shared/steps.h"
 #include "shell/navigation.h"
 
 namespace gloop {
@@ -20,13 +21,7 @@ inline constexpr float kPourTilt = 63.51f;  // degrees
 
 // The button "next" comes in from the right.
 void bring_in_next();
-// One linear swing of `angle` degrees and back.
-Tween wiggle(const Object& object, float angle, float time = 1);
-// A drop zone takes no more.
-void close_drop_zone(const Object& zone);
 
-// Takes a dragged item out of the child's hand, with a spark and a click.
-void accept(const Object& item);
 // Accepts the item, which hops to `point` and tips over. It is ready to pour a second later.
 void tip_over(const Object& item, Vec2 point, float tilt = kPourTilt);
 // Accepts the pack, which hops to `point`; the scissors come to it, and can then be tapped.

@@ -1,6 +1,20 @@
 #include "shared/steps.h"
 
+#include "shared/drag_base.h"
+#include "shell/zembra.h"
+
 namespace gloop {
+
+void accept(const Object& item) {
+  zembra::hit(item);
+  zembra::click();
+  take(item);
+}
+
+void close_drop_zone(const Object& zone) {
+  zone.remove<BoxCollider>();
+  zone.remove<Body>();
+}
 
 Tween hop_to(const Object& item, Vec3 point, float height, float time) {
   return item.jump_to(point, height, time);
@@ -49,6 +63,10 @@ Tween grow(const Object& layer, float time) {
 
 Tween bounce(const Object& object, float amount, float elasticity) {
   return object.punch_scale({amount, amount}, 1, 1, elasticity);
+}
+
+Tween wiggle(const Object& object, float angle, float time) {
+  return object.punch_rotation({0, 0, angle}, time, 1);
 }
 
 Sequence zoom_in_steps(Object eye, float step, int count, float pause) {

@@ -6,6 +6,10 @@
 
 namespace gloop {
 
+// Takes a dragged item out of the child's hand, with a spark and a click.
+void accept(const Object& item);
+// A drop zone takes no more.
+void close_drop_zone(const Object& zone);
 // One linear hop to a point.
 Tween hop_to(const Object& item, Vec3 point, float height = 1, float time = 0.5f);
 // Turns with a little swing back at both ends, as everything does that is tipped to pour.
@@ -28,6 +32,8 @@ void play_stream(const Object& stream);
 Tween grow(const Object& layer, float time = 3);
 // One swell of `amount` in x and y, over a second.
 Tween bounce(const Object& object, float amount, float elasticity = 1);
+// One linear swing of `angle` degrees and back.
+Tween wiggle(const Object& object, float angle, float time = 1);
 
 // Changes the zoom of the camera on `eye` by `step`, `count` times, with a pause before each.
 Sequence zoom_in_steps(Object eye, float step, int count, float pause);

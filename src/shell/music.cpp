@@ -17,6 +17,10 @@ class MuteWhileOff : public Component {
 
 AudioSource& music() { return find("BGS").audio(); }
 
+void pause_music() {
+  if (music().playing()) music().pause();
+}
+
 void spawn_music() {
   if (find("BGS")) return;
   spawn("BGS").looping_sound(Sound("music/theme")).with<BGDont>().with<MuteWhileOff>();

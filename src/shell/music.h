@@ -10,6 +10,8 @@ inline constexpr float kHubMusicVolume = 0.4f;
 
 // The source of the music object "BGS".
 AudioSource& music();
+// For a play that wants quiet. Does nothing if the music is off.
+void pause_music();
 
 // Makes the music object, unless the run has one already.
 void spawn_music();

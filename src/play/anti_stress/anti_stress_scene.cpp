@@ -1,5 +1,6 @@
 #include "play/anti_stress/anti_stress_scene.h"
 
+#include "shell/music.h"
 #include "shell/navigation.h"
 
 namespace gloop {
@@ -12,7 +13,7 @@ AntiStressScene::AntiStressScene() {
 }
 
 void AntiStressScene::on_start() {
-  if (AudioSource& music = find("BGS").audio(); music.playing()) music.volume = 0;
+  if (music().playing()) music().volume = 0;
 }
 
 void AntiStressScene::on_frame() { leave_on_back_key(); }

@@ -3,14 +3,13 @@
 #include "engine/mesh/mesh_renderer.h"
 #include "play/deform/deform_selection.h"
 #include "shell/game_manager.h"
+#include "shell/music.h"
 #include "shell/navigation.h"
 
 namespace gloop {
 
-void resume_music() { find("BGS").audio().play_if_silent(); }
-
 void MainDeform::on_start() {
-  if (AudioSource& music = find("BGS").audio(); music.playing()) music.pause();
+  pause_music();
   DeformObj.get<MeshRenderer>().material.texture = Deform.at(GameManager::Instance().DefornInt);
 }
 
@@ -19,7 +18,7 @@ void MainDeform::on_frame() {
 }
 
 void MainDeform::Next() {
-  resume_music();
+  music().play_if_silent();
   load_scene(kDeformLooksScene);
 }
 

@@ -18,7 +18,4 @@ class MainDeform : public Component {
   void on_frame() override;
 };
 
-// For every way out of the scene.
-void resume_music();
-
 }  // namespace gloop

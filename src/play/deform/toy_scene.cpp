@@ -4,6 +4,7 @@
 #include "play/deform/deform_selection.h"
 #include "play/deform/main_deform.h"
 #include "play/meshes/soft_ball.h"
+#include "shell/music.h"
 #include "shell/navigation.h"
 
 namespace gloop {
@@ -11,7 +12,7 @@ namespace gloop {
 void build_deform_toy() {
   set_scenery(kDeformArt("stage"));
   home_button(cue([] {
-                resume_music();
+                music().play_if_silent();
                 go_home();
               }),
               "Go");

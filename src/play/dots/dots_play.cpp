@@ -38,7 +38,7 @@ void DotsPlay::on_start() {
   }
   find_component<EatScript4>().PokingObject = dots.at(colour);
   run(zoom_in());
-  if (music().playing()) music().pause();
+  pause_music();
 }
 
 Sequence DotsPlay::zoom_in() {

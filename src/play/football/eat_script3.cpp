@@ -1,6 +1,7 @@
 #include "play/football/eat_script3.h"
 
 #include "play/football/football_scene.h"
+#include "shared/steps.h"
 #include "shell/game_manager.h"
 
 namespace gloop {
@@ -10,7 +11,7 @@ constexpr int kOrderOfFourthStamp = 8;
 
 Object pop_out(const Object& original, Vec2 point) {
   const Object ball = original.copy_at(point);
-  ball.punch_rotation({0, 0, 180}, 1, 1, 1).ease(Ease::Linear);
+  wiggle(ball, 180).ease(Ease::Linear);
   return ball;
 }
 

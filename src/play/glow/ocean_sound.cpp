@@ -1,4 +1,5 @@
 #include "play/glow/ocean_sound.h"
+#include "shell/music.h"
 
 namespace gloop {
 namespace {
@@ -12,7 +13,7 @@ void OceanSound::on_pointer_down() {
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     if (object().tag() == kRows[i].tag) toggle(kRows[i], *counters[i]);
   }
-  find("BGS").audio().volume = kMusicUnderLoops;
+  music().volume = kMusicUnderLoops;
 }
 
 void OceanSound::toggle(const Row& row, int& taps) {

@@ -26,7 +26,7 @@ void handScript::on_start() {
   const int colour = choose_slime_colour(kColours);
   game().checkhand = true;
   find("Flav").sprite().set(Layers.at(colour));
-  if (music().playing()) music().pause();
+  pause_music();
 }
 
 void handScript::on_frame() { leave_on_back_key(kActivityHub); }

@@ -2,11 +2,12 @@
 
 #include "play/pony_flight/bird_control.h"
 #include "play/pony_flight/course.h"
+#include "shell/music.h"
 #include "shell/navigation.h"
 
 namespace gloop {
 
-void GameMain::on_start() { find("BGS").audio().volume = 0.05f; }
+void GameMain::on_start() { music().volume = 0.05f; }
 
 void GameMain::on_frame() {
   if (!gameStarted && pointer().down) {

@@ -31,7 +31,7 @@ void StretchScript::on_start() {
     find("MBMix1").sprite().set(Left.at(colour));
     find("MBMix3").sprite().set(Right.at(colour));
   }
-  if (music().playing()) music().pause();
+  pause_music();
 }
 
 void StretchScript::hold_by_the_rind() {

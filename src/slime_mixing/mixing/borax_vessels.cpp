@@ -18,10 +18,8 @@ constexpr Vec2 kBesideBowl{2.36f, -0.09f};
 
 // Takes the item out of the child's hand, and waits until it is tilted.
 Sequence tilt(Object item, float angle) {
-  zembra::hit(item);
-  zembra::click();
-  take(item);
-  item.turn_to(angle, kTiltTime).ease(Ease::InOutBack);
+  accept(item);
+  tilt_to(item, angle, kTiltTime);
   co_await seconds(kTiltTime);
 }
 
@@ -124,8 +122,7 @@ Sequence SlimeBowlCol::pour_borax(Object cup) {
   hand.move_y(1.01f, 1).delay(1).ease(Ease::Linear).on_complete(this, [hand] {
     hand.collider().enable();
   });
-  object().remove<BoxCollider>();
-  object().remove<Body>();
+  close_drop_zone(object());
 }
 
 void move_to_middle(const Object& vessel) {

@@ -61,9 +61,7 @@ void ShoppingNew::Next() {
 
 void CartCollision::on_trigger_enter(Object good) {
   if (good.tag() != "Shop1") return;
-  zembra::hit(good);
-  zembra::click();
-  take(good);
+  accept(good);
   good.remove<ClipPlayer>();
   good.remove<Shine>();
   hop_to(good, {random_float(-3.46f, -2.23f), -1.24f});

@@ -10,9 +10,7 @@ namespace {
 constexpr int kScratchesPerKit = 96;
 
 void land(const Object& item, Vec2 place) {
-  zembra::click();
-  zembra::hit(item);
-  take(item);
+  accept(item);
   item.set_parent({});
   hop_to(item, place, 0.5f);
 }

@@ -50,9 +50,7 @@ void SlimeCollide::on_trigger_enter(Object other) {
 }
 
 Sequence SlimeCollide::pour(Object bowl) {
-  zembra::click();
-  zembra::hit(bowl);
-  take(bowl);
+  accept(bowl);
   hop_and_tilt(bowl, {-0.36f, 1.31f}, 39.47f, 0.5f, 1);
   co_await seconds(1);
 

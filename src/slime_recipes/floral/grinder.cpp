@@ -46,8 +46,7 @@ Sequence MachineCol::fill(Object bowl) {
   const Object arrow = find("Arrow");
   arrow.get<TweenAnimation>().play();
   arrow.show();
-  object().remove<BoxCollider>();
-  object().remove<Body>();
+  close_drop_zone(object());
   find("Hathi").collider().enable();
 }
 

@@ -50,9 +50,7 @@ void FrozenBowlCol::on_trigger_enter(Object item) {
 
 Sequence FrozenBowlCol::pour(Object item, int step) {
   const Ingredient& ingredient = kIngredients[step];
-  take(item);
-  zembra::hit(item);
-  zembra::click();
+  accept(item);
   if (step == kPourWater) {
     item.move_to(ingredient.point, 1).ease(Ease::Linear);
   } else {

@@ -14,9 +14,7 @@ void GliCol::on_trigger_enter(Object item) {
 
 Sequence GliCol::pour(Object bottle) {
   const int jar = game().Gliintval;
-  zembra::hit(bottle);
-  zembra::click();
-  take(bottle);
+  accept(bottle);
   hop_and_tilt(bottle, {-1.57f, 1.76f}, 104.319f, 1, 1);
   co_await seconds(0.5f);
 

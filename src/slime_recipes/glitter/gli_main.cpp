@@ -84,7 +84,7 @@ Sequence GliMain::zoom(float step) const { return zoom_in_steps(Cam, step, 8, 0.
 void GliMain::shake(const Object& shaking) const {
   shaking.show();
   shaking.clips().enable();
-  jar().punch_rotation({0, 0, 2}, 1, 1);
+  wiggle(jar(), 2);
   find("ShakeSound").audio().play_if_silent();
 }
 

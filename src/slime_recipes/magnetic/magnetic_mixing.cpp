@@ -24,9 +24,7 @@ void BowlMagnet::on_trigger_enter(Object other) {
 }
 
 Sequence BowlMagnet::pour(Object bottle) {
-  zembra::click();
-  zembra::hit(bottle);
-  take(bottle);
+  accept(bottle);
   co_await seconds(0.5f);
 
   hop_and_tilt(bottle, {-0.61f, 0.85f}, 64.987f, 0.4f);

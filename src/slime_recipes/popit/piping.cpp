@@ -83,9 +83,7 @@ void PipingCol::on_trigger_enter(Object other) {
 Sequence PipingCol::pour(Object bowl, int number) {
   const Object slime = bowl.child(1);
   const Object stream = bowl.child(2);
-  zembra::hit(bowl);
-  zembra::click();
-  take(bowl);
+  accept(bowl);
   hop_then_tilt(bowl, {-1.27f, 2.02f}, kTilt, 0.2f);
   co_await seconds(1);
 

@@ -1,6 +1,7 @@
 #include "slime_recipes/unicorn/drag_horse.h"
 
 #include "shared/drag_item.h"
+#include "shared/steps.h"
 #include "shell/zembra.h"
 
 namespace gloop {
@@ -16,9 +17,7 @@ void DragHorse::dragged() {
 
 void HorseCol::on_trigger_enter(Object other) {
   log("Col");
-  zembra::hit(other);
-  zembra::click();
-  take(other);
+  accept(other);
   other.move_to(kBasketMouth, 0.5f);
   other.move_y(-4.68f, 0.3f).ease(Ease::Linear).delay(0.5f);
   other.scale_to({}, 0.3f).delay(0.5f);
