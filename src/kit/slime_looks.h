@@ -3,8 +3,9 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
+
+#include "shell/game_manager.h"
 
 namespace gloop {
 
@@ -22,15 +23,9 @@ inline constexpr std::array<std::string_view, 13> kSuperSlimeLooks = {
     "galaxy",   "glitter",   "mermaid",   "watermelon", "lava",  "frozen", "floral",
     "magnetic", "halloween", "chocolate", "cosmetic",   "green", "yellow"};
 
-// The name of `picture` in `look`: ("kit/slime", "mermaid") gives "kit/slime.mermaid".
-inline std::string in_look(std::string_view picture, std::string_view look) {
-  return std::string(picture) + '.' + std::string(look);
-}
-
 // The look of the slime that the child has just made: the recipe's own, else the flavour chosen.
-// `game` is the GameManager. Where several recipe flags are set, the play scenes' order decides.
-template <typename Game>
-std::string_view current_slime_look(const Game& game) {
+// Where several recipe flags are set, the play scenes' order decides.
+inline std::string_view current_slime_look(const GameManager& game) {
   if (game.WaterMelon) return "watermelon";
   if (game.FrozenCheck) return "frozen";
   if (game.FloralSlime) return "floral";

@@ -199,7 +199,10 @@ TEST_F(RendererTest, FadedBackdropLetsThroughWhatItCovered) {
 
 TEST_F(RendererTest, TextIsAlignedFittedAndSafeWithAnyBytes) {
   auto& label = spawn("label").add<Label>("HHHH\nH", TextStyle{.size = 1, .color = kWhite});
-  const float width = text_width("HHHH", 1);
+  const auto text_width = [](const char* text) {
+    return Label(text, {.size = 1}).visible_area()->width();
+  };
+  const float width = text_width("HHHH");
   for (auto [align, left] :
        {std::pair(Align::Left, 0.0f), {Align::Centre, -width / 2}, {Align::Right, -width}}) {
     label.style.align = align;
@@ -211,8 +214,8 @@ TEST_F(RendererTest, TextIsAlignedFittedAndSafeWithAnyBytes) {
   label.text = std::string("\xff\xc3(\xe2\x82\0\xf0\x9f\x98\x80\xf4", 11) + std::string(20000, 'H');
   draw();
   EXPECT_GE(lit_area().left, -2.01f);
-  EXPECT_EQ(text_width("\xe2\x82", 1), text_width("\xff", 1));
-  EXPECT_EQ(text_width("é", 1), text_width("e", 1));
+  EXPECT_EQ(text_width("\xe2\x82"), text_width("\xff"));
+  EXPECT_EQ(text_width("é"), text_width("e"));
 }
 
 template <class Effect>

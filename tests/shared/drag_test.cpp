@@ -56,6 +56,17 @@ TEST_F(Dragging, AnItemCaughtOnItsWayInGoesBackToWhereItWasHeading) {
   }
 }
 
+TEST_F(Dragging, AnItemCaughtOnASlidingTrayGoesBackToItsPlaceOnTheTray) {
+  const Prop tray = spawn("tray").at({4, 0});
+  const Prop piece = thing("piece", {0, 1}).touch_box().with<Drag>().under(tray);
+  tray.move_x(1, 1);
+  frames(2);
+  press(piece.position().xy());
+  wait(1);
+  lift();
+  EXPECT_THAT(piece.position(), IsNear(Vec3{1, 1}));
+}
+
 TEST_F(Dragging, AToolStaysInItsBoxAndStirsWhileItIsHeldStill) {
   const Prop spoon = thing("mixer-spoon", {2, 0}).touch_box().with<Drag>();
   const Prop mix = add_mix(spawn("bowl"), "Fani", kProps("swirl", "pink"), stir_clip("StopSlime"));

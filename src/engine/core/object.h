@@ -128,7 +128,6 @@ class Object {
   Tween move_to(Vec3 position, float time) const;
   Tween move_x(float x, float time) const;
   Tween move_y(float y, float time) const;
-  Tween move_z(float z, float time) const;
   Tween move_local_to(Vec3 position, float time) const;
   Tween move_local_x(float x, float time) const;
   Tween move_local_y(float y, float time) const;
@@ -148,12 +147,9 @@ class Object {
   // they go the other way.
   Tween punch_scale(Vec3 amount, float time, int vibrato = 10, float elasticity = 1) const;
   Tween punch_rotation(Vec3 amount, float time, int vibrato = 10, float elasticity = 1) const;
-  Tween punch_position(Vec3 amount, float time, int vibrato = 10, float elasticity = 1) const;
-  // These two act on the object's first Drawable: its sprite or its label.
+  // Acts on the object's first Drawable: its sprite or its label.
   Tween fade_to(float alpha, float time) const;
-  Tween tint_to(Color color, float time) const;
   Tween fill_to(float amount, float time) const;
-  Tween volume_to(float volume, float time) const;
 
   // All tweens of the object, or those with the given id.
   void pause_tweens(std::string_view id = {}) const;

@@ -95,8 +95,6 @@ struct Layout {
 
 }  // namespace
 
-float text_width(std::string_view text, float size) { return widest(split_lines(text)) * size; }
-
 void Label::draw(Painter& painter) const {
   if (text.empty() || color.a <= 0) return;
   const Layout layout(text, style);

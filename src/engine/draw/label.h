@@ -17,9 +17,6 @@ struct TextStyle {
   float max_width = 0;  // wider text is drawn smaller; 0 for no limit
 };
 
-// How far the pen moves along the longest line of `text`, at `size` units to the em.
-float text_width(std::string_view text, float size);
-
 // Lines of UTF-8 text, centred on the pivot from top to bottom.
 class Label : public Drawable {
  public:

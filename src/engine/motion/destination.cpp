@@ -20,13 +20,15 @@ Vec3 at_end_of(const TweenState& tween, Vec3 point) {
 Vec3 destination(const Object& object) {
   using enum TweenState::Property;
   const Object parent = object.parent();
-  Vec3 point = object.position();
+  Placement frame = parent ? parent.placement() : Placement{};
+  const Vec3 carried = parent ? destination(parent) - frame.origin : Vec3{};
+  frame.origin += carried;
+  Vec3 point = object.position() + carried;
   for (const auto& tween : object.node().tweens) {
     if (!tween->started || tween->ended || tween->paused || tween->loops != 1) continue;
-    if (tween->property == LocalPosition && parent) {
-      const Placement frame = parent.placement();
+    if (tween->property == LocalPosition) {
       point = frame.point(at_end_of(*tween, frame.local_point(point)));
-    } else if (tween->property == LocalPosition || tween->property == Position) {
+    } else if (tween->property == Position) {
       point = at_end_of(*tween, point);
     }
   }

@@ -105,9 +105,6 @@ Tween Object::move_x(float x, float time) const {
 Tween Object::move_y(float y, float time) const {
   return make(*this, Property::Position, kY, time, straight_to({0, y}));
 }
-Tween Object::move_z(float z, float time) const {
-  return make(*this, Property::Position, kZ, time, straight_to({0, 0, z}));
-}
 Tween Object::move_local_to(Vec3 position, float time) const {
   return make(*this, Property::LocalPosition, kXyz, time, straight_to(value(position)));
 }
@@ -166,22 +163,12 @@ Tween Object::punch_scale(Vec3 amount, float time, int vibrato, float elasticity
 Tween Object::punch_rotation(Vec3 amount, float time, int vibrato, float elasticity) const {
   return punch(*this, Property::LocalRotation, amount, time, vibrato, elasticity);
 }
-Tween Object::punch_position(Vec3 amount, float time, int vibrato, float elasticity) const {
-  return punch(*this, Property::LocalPosition, amount, time, vibrato, elasticity);
-}
 
 Tween Object::fade_to(float alpha, float time) const {
   return make(*this, Property::Color, kAlpha, time, straight_to({0, 0, 0, alpha}));
 }
-Tween Object::tint_to(Color color, float time) const {
-  return make(*this, Property::Color, kXyz | kAlpha, time,
-              straight_to({color.r, color.g, color.b, color.a}));
-}
 Tween Object::fill_to(float amount, float time) const {
   return make(*this, Property::Fill, kX, time, straight_to({amount}));
-}
-Tween Object::volume_to(float volume, float time) const {
-  return make(*this, Property::Volume, kX, time, straight_to({volume}));
 }
 
 void Object::pause_tweens(std::string_view id) const { for_tweens(*this, id, &Tween::pause); }

@@ -3,7 +3,6 @@
 #include "engine/core/world.h"
 #include "engine/draw/sprite.h"
 #include "engine/motion/tween_state.h"
-#include "engine/sound/audio_source.h"
 
 namespace gloop {
 namespace {
@@ -29,7 +28,6 @@ Value read(const Object& target, Property property) {
     case Property::Scale:         return of(target.scale());
     case Property::Color:         return of_color(target.get<Drawable>().color);
     case Property::Fill:          return {target.sprite().fill};
-    case Property::Volume:        return {target.audio().volume};
   }
   // clang-format on
   return {};
@@ -52,7 +50,6 @@ void write(const TweenState& tween, const Value& wanted) {
     case Property::Scale:         target.set_scale(xyz); break;
     case Property::Color:         target.get<Drawable>().color = {v[0], v[1], v[2], v[3]}; break;
     case Property::Fill:          target.sprite().fill = v[0]; break;
-    case Property::Volume:        target.audio().volume = v[0]; break;
   }
   // clang-format on
 }

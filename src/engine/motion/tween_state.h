@@ -19,7 +19,6 @@ struct TweenState {
     Scale,
     Color,
     Fill,
-    Volume,
   };
   // Up to four numbers, of which `parts` says which ones the tween drives.
   using Value = std::array<float, 4>;

@@ -33,7 +33,6 @@ class ScrollView : public Widget {
   // does nothing to an axis that does not scroll.
   Vec2 position() const;
   void set_position(Vec2 position);
-  bool dragging() const { return dragging_; }
 
   void on_frame() override;
 

@@ -1,7 +1,5 @@
 #include "slime_mixing/flavour/mixing_flavour.h"
 
-#include <ranges>
-
 #include "shared/steps.h"
 #include "shell/game_manager.h"
 #include "shell/navigation.h"
@@ -64,10 +62,10 @@ void MixingFlavour::Colors(int select) {
 
 Sequence MixingFlavour::BottleBahir() {
   co_await seconds(0.5f);
-  for (const Object& bottle : FlavourAll | std::views::reverse) {
-    bottle.move_local_x(-10, 0.5f).ease(Ease::InBack);
+  for (auto bottle = FlavourAll.rbegin(); bottle != FlavourAll.rend(); ++bottle) {
+    bottle->move_local_x(-10, 0.5f).ease(Ease::InBack);
     WooshSound.audio().play();
-    if (bottle != FlavourAll.front()) co_await seconds(0.2f);
+    if (*bottle != FlavourAll.front()) co_await seconds(0.2f);
   }
   Text1.destroy();
   bring_in_pan(0.5f, 1.5f);

@@ -1,6 +1,6 @@
 // The unicorn is put together on its pale outline, and comes to life in the meadow.
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/widgets/widgets.h"
 #include "kit/kit.h"
@@ -78,9 +78,8 @@ class ShrinkingList : public Component {
 void add_pieces() {
   const Prop outline = spawn("reff").at(kUnicornPlace).picture(art("outline"));
   Choices choices;
-  for (const Piece& piece : kPieces | std::views::reverse) {
-    choices.pictures.push_back(art(piece.icon));
-  }
+  for (const Piece& piece : kPieces) choices.pictures.push_back(art(piece.icon));
+  std::ranges::reverse(choices.pictures);
   const Prop list = choice_list(spawn("Canvas").at({-3.95f, -0.55f}), "P", {1.4f, 4.9f}, choices);
   std::vector<Object> tiles = list.with<ShrinkingList>().child("Content").children();
 
