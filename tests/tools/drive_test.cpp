@@ -15,8 +15,8 @@ namespace {
 using Json = nlohmann::json;
 using testing::HasSubstr;
 
-Json ask(Session& session, std::string_view command) {
-  return Json::parse(answer(session, command));
+Json ask(Playthrough& playthrough, std::string_view command) {
+  return Json::parse(answer(playthrough, command));
 }
 
 Json object_named(const Json& state, const std::string& name) {
@@ -27,8 +27,8 @@ Json object_named(const Json& state, const std::string& name) {
 }
 
 // All that `state` tells of the game itself.
-Json game_state(Session& session) {
-  Json state = ask(session, "state");
+Json game_state(Playthrough& playthrough) {
+  Json state = ask(playthrough, "state");
   state.erase("log");
   state.erase("failures");
   return state;
@@ -41,40 +41,40 @@ std::vector<Json> romp(Recorder& recorder, std::uint64_t seed) {
   for (const std::string& scene : built_scenes()) {
     monkey.enter(scene);
     for (int i = 0; i < 2 * kFramesPerSecond; ++i) monkey.play_frame();
-    states.push_back(game_state(recorder.session()));
+    states.push_back(game_state(recorder.playthrough()));
   }
   return states;
 }
 
 TEST(Drive, RefusesBadCommandsAndPlaysOn) {
-  Session session;
+  Playthrough playthrough;
   for (const char* command :
        {"", "dance", "frames", "frames -1", "frames 1.5", "frames 1 2", "down 10 0 0",
         "down 0 nan 0", "move 0 1", "back 2", "seed x", "set NoSuchField 1", "load", "\xff\xfe"}) {
-    const Json reply = ask(session, command);
+    const Json reply = ask(playthrough, command);
     EXPECT_TRUE(reply.contains("error")) << command;
     EXPECT_EQ(reply["frame"], 0) << command;
   }
-  const Json reply = ask(session, "frames 3\r");
+  const Json reply = ask(playthrough, "frames 3\r");
   EXPECT_FALSE(reply.contains("error"));
   EXPECT_EQ(reply["frame"], 3);
 }
 
 TEST(Drive, SeedStartsOverWithCleanFieldsAndPreferences) {
-  Session session;
-  const Json fresh = game_state(session);
+  Playthrough playthrough;
+  const Json fresh = game_state(playthrough);
   for (const char* command : {"frames 5", "set ColorVal 3", "pref MainCoins -7"})
-    ask(session, command);
-  const Json used = game_state(session);
+    ask(playthrough, command);
+  const Json used = game_state(playthrough);
   EXPECT_EQ(used["game"]["ColorVal"], 3);
   EXPECT_EQ(used["prefs"]["MainCoins"], -7);
 
-  ask(session, "seed 1");
-  EXPECT_EQ(game_state(session), fresh);
+  ask(playthrough, "seed 1");
+  EXPECT_EQ(game_state(playthrough), fresh);
 }
 
 TEST(Drive, TellsWhatShowsAndTakesPressesAndEachFailureOnce) {
-  Session session;
+  Playthrough playthrough;
   const Sprite picture("kit/next");
   overlay().spawn("Edge").picture(picture, 900).at({4.8f, 0}).with<Button>([] {
     find("Nothing").position();
@@ -82,9 +82,9 @@ TEST(Drive, TellsWhatShowsAndTakesPressesAndEachFailureOnce) {
   overlay().spawn("Hidden").picture(picture).hidden();
   overlay().spawn("Away").picture(picture).at({9, 0}).touch_box().with<Touchable>();
   overlay().spawn("Asleep").inactive();
-  ask(session, "frames 1");
+  ask(playthrough, "frames 1");
 
-  const Json state = ask(session, "state");
+  const Json state = ask(playthrough, "state");
   EXPECT_FLOAT_EQ(object_named(state, "Edge")["drawn"][2], kView.right);
   EXPECT_FLOAT_EQ(object_named(state, "Edge")["touch"][2], kView.right);
   EXPECT_FALSE(object_named(state, "Hidden").contains("drawn"));
@@ -92,9 +92,9 @@ TEST(Drive, TellsWhatShowsAndTakesPressesAndEachFailureOnce) {
   EXPECT_FALSE(object_named(state, "Away").contains("touch"));
   EXPECT_TRUE(object_named(state, "Asleep").is_null());
 
-  for (const char* command : {"down 3 4.7 0", "frames 1", "up 3"}) ask(session, command);
-  EXPECT_THAT(ask(session, "frames 1")["failures"].dump(), HasSubstr("Nothing"));
-  EXPECT_TRUE(ask(session, "frames 1")["failures"].empty());
+  for (const char* command : {"down 3 4.7 0", "frames 1", "up 3"}) ask(playthrough, command);
+  EXPECT_THAT(ask(playthrough, "frames 1")["failures"].dump(), HasSubstr("Nothing"));
+  EXPECT_TRUE(ask(playthrough, "frames 1")["failures"].empty());
 }
 
 TEST(Determinism, TheSameSeedAndInputGiveTheSameStateAlsoInAReplay) {
@@ -113,12 +113,12 @@ TEST(Determinism, TheSameSeedAndInputGiveTheSameStateAlsoInAReplay) {
       ASSERT_EQ(Json::diff(first[i], second[i]), Json::array()) << built_scenes()[i];
     }
   }
-  Session session;
+  Playthrough playthrough;
   std::ifstream commands(file);
   for (std::string command; std::getline(commands, command);) {
-    ASSERT_FALSE(ask(session, command).contains("error")) << command;
+    ASSERT_FALSE(ask(playthrough, command).contains("error")) << command;
   }
-  EXPECT_EQ(Json::diff(first.back(), game_state(session)), Json::array());
+  EXPECT_EQ(Json::diff(first.back(), game_state(playthrough)), Json::array());
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ constexpr char kUsage[] = "usage: bench [--every FRAMES] [ROUTE...] | bench --mi
 constexpr char kFirstPicture[] = "--first-picture";
 
 [[noreturn]] void draw_first_picture_and_exit() {
-  Session session;
-  session.perform("frames 1");
-  session.screen().draw();
+  Playthrough playthrough;
+  playthrough.perform("frames 1");
+  playthrough.screen().draw();
   _exit(0);  // tidying up is no part of the start
 }
 

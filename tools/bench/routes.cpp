@@ -7,7 +7,7 @@
 #include <span>
 
 #include "bench/timing.h"
-#include "drive/session.h"
+#include "drive/playthrough.h"
 #include "platform/snapshot.h"
 
 namespace gloop {
@@ -33,22 +33,22 @@ SceneTimes& times_of(std::vector<SceneTimes>& scenes, const std::string& name) {
   return entry != scenes.end() ? *entry : scenes.emplace_back(name);
 }
 
-double times_real_time(Session& session, const fs::path& recording) {
+double times_real_time(Playthrough& playthrough, const fs::path& recording) {
   Stopwatch watch;
-  session.replay(recording);
+  playthrough.replay(recording);
   return 1000 * kRealFrameTime * static_cast<double>(frame_count()) / watch.lap();
 }
 
-void time_frames(Session& session, const fs::path& recording, int stride,
+void time_frames(Playthrough& playthrough, const fs::path& recording, int stride,
                  std::vector<SceneTimes>& scenes) {
   int loads = -1;
   Stopwatch watch;
   double work_before = 0;
-  session.after_frame = [&] {
-    const int now_loaded = session.world().scenes_loaded();
+  playthrough.after_frame = [&] {
+    const int now_loaded = playthrough.world().scenes_loaded();
     const bool changed = std::exchange(loads, now_loaded) != now_loaded;
     if (changed || frame_count() % stride == 0) {
-      session.screen().draw();
+      playthrough.screen().draw();
       const double time = watch.lap();
       SceneTimes& times = times_of(scenes, scene_name());
       if (!changed) {
@@ -61,8 +61,8 @@ void time_frames(Session& session, const fs::path& recording, int stride,
     if ((frame_count() + 1) % stride == 0) work_before = processor_time();
     watch.lap();
   };
-  session.replay(recording);
-  session.after_frame = nullptr;
+  playthrough.replay(recording);
+  playthrough.after_frame = nullptr;
 }
 
 void print_row(const SceneTimes& times) {
@@ -100,18 +100,18 @@ void name_worst(std::string_view title, std::vector<SceneTimes> scenes,
 }  // namespace
 
 void time_routes(const std::vector<fs::path>& recordings, int stride) {
-  Session session;
-  session.screen().draw();  // starting GL is no part of any frame
+  Playthrough playthrough;
+  playthrough.screen().draw();  // starting GL is no part of any frame
   std::vector<SceneTimes> scenes;
   std::map<double, std::string> routes_by_speed;
   for (const fs::path& recording : recordings) {
-    const double speed = times_real_time(session, recording);
+    const double speed = times_real_time(playthrough, recording);
     routes_by_speed[speed] = recording.stem();
     fmt::print("{}: {:.0f} s of play, {:.0f} times real time without drawing\n",
                recording.stem().string(), static_cast<float>(frame_count()) * kRealFrameTime,
                speed);
     std::fflush(stdout);
-    time_frames(session, recording, stride, scenes);
+    time_frames(playthrough, recording, stride, scenes);
   }
   print_table(scenes, stride);
   fmt::print("\n");

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "bench/timing.h"
-#include "drive/session.h"
+#include "drive/playthrough.h"
 #include "engine/engine.h"
 #include "platform/gl/bitmap.h"
 #include "platform/gl/program.h"

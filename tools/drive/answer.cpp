@@ -48,23 +48,23 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string answer(Session& session, std::string_view command) {
+std::string answer(Playthrough& playthrough, std::string_view command) {
   Json reply;
   try {
     if (trimmed(command) == "scenes") {
-      for (const SceneEntry& scene : session.world().scenes())
+      for (const SceneEntry& scene : playthrough.world().scenes())
         reply["scenes"].push_back(scene.name);
     } else if (trimmed(command) == "state") {
-      add_state(session.world(), reply);
+      add_state(playthrough.world(), reply);
     } else {
-      session.perform(command);
+      playthrough.perform(command);
     }
   } catch (const std::exception& error) {
     reply["error"] = error.what();
   }
   reply["scene"] = scene_name();
   reply["frame"] = frame_count();
-  reply["failures"] = session.world().take_failures();
+  reply["failures"] = playthrough.world().take_failures();
   return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "drive/session.h"
+#include "drive/playthrough.h"
 
 namespace gloop {
 
 // Carries out one line of the drive protocol and gives its answer, one line of JSON.
-std::string answer(Session& session, std::string_view command);
+std::string answer(Playthrough& playthrough, std::string_view command);
 
 }  // namespace gloop

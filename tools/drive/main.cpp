@@ -6,9 +6,9 @@
 #include "drive/answer.h"
 
 int main() try {
-  gloop::Session session;
+  gloop::Playthrough playthrough;
   for (std::string line; std::getline(std::cin, line);) {
-    std::cout << gloop::answer(session, line) << std::endl;
+    std::cout << gloop::answer(playthrough, line) << std::endl;
   }
   return 0;
 } catch (const std::exception& error) {

@@ -9,11 +9,12 @@ namespace gloop {
 
 namespace fs = std::filesystem;
 
-Recorder::Recorder(std::uint64_t seed) : session_(seed), text_(fmt::format("seed {}\n", seed)) {}
+Recorder::Recorder(std::uint64_t seed)
+    : playthrough_(seed), text_(fmt::format("seed {}\n", seed)) {}
 
 void Recorder::frame() {
   ++open_frames_;
-  session_.perform("frames 1");
+  playthrough_.perform("frames 1");
 }
 
 void Recorder::down(int finger, Vec2 point) {
@@ -27,7 +28,7 @@ void Recorder::move(int finger, Vec2 point) {
 void Recorder::up(int finger) { perform(fmt::format("up {}", finger)); }
 
 void Recorder::perform(const std::string& command) {
-  session_.perform(command);
+  playthrough_.perform(command);
   close_frames();
   text_ += command + '\n';
 }

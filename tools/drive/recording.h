@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "drive/session.h"
+#include "drive/playthrough.h"
 
 namespace gloop {
 
-// Plays a session and keeps the commands. The game gets its input from the very text that is kept,
-// so a replay cannot differ from the run.
+// Plays a playthrough and keeps the commands. The game gets its input from the very text that is
+// kept, so a replay cannot differ from the run.
 class Recorder {
  public:
   explicit Recorder(std::uint64_t seed);
@@ -23,12 +23,12 @@ class Recorder {
 
   void save(const std::filesystem::path& file);
   std::size_t bytes_held() const { return text_.capacity(); }
-  Session& session() { return session_; }
+  Playthrough& playthrough() { return playthrough_; }
 
  private:
   void close_frames();
 
-  Session session_;
+  Playthrough playthrough_;
   std::string text_;
   int open_frames_ = 0;  // run but not yet written, so that a wait takes one line
 };

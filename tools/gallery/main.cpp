@@ -24,8 +24,8 @@ std::vector<Vec2> finger_positions() {
 }
 
 // For all scenes of the recording if `only_scene` is empty.
-void make_sheets(Session& session, const fs::path& recording, std::string_view only_scene) {
-  std::vector<SceneMoments> scenes = choose_moments(session, recording, kMostPictures);
+void make_sheets(Playthrough& playthrough, const fs::path& recording, std::string_view only_scene) {
+  std::vector<SceneMoments> scenes = choose_moments(playthrough, recording, kMostPictures);
   if (!only_scene.empty()) {
     std::erase_if(scenes, [&](const SceneMoments& scene) { return scene.scene != only_scene; });
     if (scenes.empty()) {
@@ -38,19 +38,19 @@ void make_sheets(Session& session, const fs::path& recording, std::string_view o
       recording.stem().string() + (recording.parent_path().filename() == "clumsy" ? "-clumsy" : "");
 
   std::map<std::string, ContactSheet> sheets;
-  session.after_frame = [&] {
+  playthrough.after_frame = [&] {
     const auto scene = std::ranges::find(scenes, scene_name(), &SceneMoments::scene);
     if (scene == scenes.end() || !std::ranges::binary_search(scene->frames, frame_count())) return;
     ContactSheet& sheet = sheets.try_emplace(scene->scene, scene->frames.size()).first->second;
-    sheet.add(session.draw_still().pixels(), frame_count(), finger_positions());
+    sheet.add(playthrough.draw_still().pixels(), frame_count(), finger_positions());
     if (!sheet.full()) return;
     const std::string file = folder / fmt::format("{}.{}.png", name, scene->scene);
     sheet.save(file);
     sheets.erase(scene->scene);
     fmt::print("{}\n", file);
   };
-  session.replay(recording);
-  session.after_frame = nullptr;
+  playthrough.replay(recording);
+  playthrough.after_frame = nullptr;
 }
 
 }  // namespace
@@ -62,8 +62,9 @@ int main(int argc, char** argv) try {
   const auto recordings =
       argc > 1 ? std::vector{find_recording(argv[1])} : recordings_in(build_folder() / "routes");
   if (recordings.empty()) throw std::runtime_error("no recordings yet; run the route tests first");
-  Session session;
-  for (const auto& recording : recordings) make_sheets(session, recording, argc > 2 ? argv[2] : "");
+  Playthrough playthrough;
+  for (const auto& recording : recordings)
+    make_sheets(playthrough, recording, argc > 2 ? argv[2] : "");
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "gallery: {}\n", error.what());

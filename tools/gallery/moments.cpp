@@ -18,11 +18,12 @@ struct Visit {
   std::vector<int> presses, lifts;
 };
 
-std::vector<Visit> watch(Session& session, const std::filesystem::path& recording) {
+std::vector<Visit> watch(Playthrough& playthrough, const std::filesystem::path& recording) {
   std::vector<Visit> visits;
   int loads = -1;
-  session.after_frame = [&] {
-    if (std::exchange(loads, session.world().scenes_loaded()) != session.world().scenes_loaded()) {
+  playthrough.after_frame = [&] {
+    if (std::exchange(loads, playthrough.world().scenes_loaded()) !=
+        playthrough.world().scenes_loaded()) {
       visits.push_back({scene_name(), frame_count()});
     }
     Visit& visit = visits.back();
@@ -32,8 +33,8 @@ std::vector<Visit> watch(Session& session, const std::filesystem::path& recordin
       if (touch.phase == TouchPhase::Ended) visit.lifts.push_back(frame_count());
     }
   };
-  session.replay(recording);
-  session.after_frame = nullptr;
+  playthrough.replay(recording);
+  playthrough.after_frame = nullptr;
   return visits;
 }
 
@@ -99,9 +100,9 @@ void fill_up(std::vector<int>& frames, const std::vector<Visit>& visits, std::si
 
 }  // namespace
 
-std::vector<SceneMoments> choose_moments(Session& session, const std::filesystem::path& recording,
-                                         std::size_t most) {
-  const std::vector<Visit> all_visits = watch(session, recording);
+std::vector<SceneMoments> choose_moments(Playthrough& playthrough,
+                                         const std::filesystem::path& recording, std::size_t most) {
+  const std::vector<Visit> all_visits = watch(playthrough, recording);
   std::vector<SceneMoments> scenes;
   for (const Visit& first : all_visits) {
     if (std::ranges::count(scenes, first.scene, &SceneMoments::scene) > 0) continue;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "drive/session.h"
+#include "drive/playthrough.h"
 
 namespace gloop {
 
@@ -15,7 +15,7 @@ struct SceneMoments {
 
 // Replays the recording without drawing, and picks at most `most` telling frames of each scene: its
 // beginning and end, the middles of gestures, and what follows them.
-std::vector<SceneMoments> choose_moments(Session& session, const std::filesystem::path& recording,
-                                         std::size_t most);
+std::vector<SceneMoments> choose_moments(Playthrough& playthrough,
+                                         const std::filesystem::path& recording, std::size_t most);
 
 }  // namespace gloop

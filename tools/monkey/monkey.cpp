@@ -169,7 +169,7 @@ void Monkey::begin(Path path) {
 }
 
 void Monkey::move_fingers() {
-  for (int id = 0; id < Session::kFingers; ++id) {
+  for (int id = 0; id < Playthrough::kFingers; ++id) {
     Finger& finger = fingers_[id];
     if (finger.path.empty()) continue;
     const Vec2 point = finger.path.front();

@@ -53,7 +53,7 @@ class Monkey {
 
   Recorder& recorder_;
   Random random_;
-  std::array<Finger, Session::kFingers> fingers_;
+  std::array<Finger, Playthrough::kFingers> fingers_;
   Key back_{"back"};
   Key shake_{"shake"};
   bool wild_ = false;

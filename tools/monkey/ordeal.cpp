@@ -42,7 +42,7 @@ std::vector<std::string> inspect(const World& world) {
 
 std::vector<std::string> let_loose(Recorder& recorder, const std::string& scene, float seconds,
                                    std::uint64_t seed) {
-  World& world = recorder.session().world();
+  World& world = recorder.playthrough().world();
   Monkey monkey(recorder, seed);
 
   std::vector<std::string> report;
@@ -110,15 +110,15 @@ std::vector<MemorySample> tour_scenes(int scene_changes, std::uint64_t seed, boo
   constexpr int kSamples = 10;
   const std::vector<std::string> scenes = built_scenes();
   Recorder recorder(seed);
-  Session& session = recorder.session();
+  Playthrough& playthrough = recorder.playthrough();
   Monkey monkey(recorder, seed);
   const auto visit = [&](const std::string& scene, int frames) {
     monkey.enter(scene);
     recorder.frame();
     for (int i = 0; i < frames; ++i) monkey.play_frame();
-    if (drawing) session.screen().draw();
-    session.world().take_failures();
-    session.world().take_log();
+    if (drawing) playthrough.screen().draw();
+    playthrough.world().take_failures();
+    playthrough.world().take_log();
   };
 
   std::vector<MemorySample> samples;
@@ -126,8 +126,8 @@ std::vector<MemorySample> tour_scenes(int scene_changes, std::uint64_t seed, boo
     const int goal = scene_changes * static_cast<int>(samples.size() + 1) / kSamples;
     for (; change < goal; ++change) visit(scenes.at(change % scenes.size()), kFramesPerSecond / 2);
     visit(scenes.front(), 0);
-    samples.push_back(
-        {change, heap_in_use() - recorder.bytes_held(), session.world().hierarchy.object_count()});
+    samples.push_back({change, heap_in_use() - recorder.bytes_held(),
+                       playthrough.world().hierarchy.object_count()});
   }
   return samples;
 }

@@ -11,15 +11,15 @@ namespace fs = std::filesystem;
 std::map<std::string, std::vector<Visit>> visits_of(const std::vector<fs::path>& routes) {
   std::map<std::string, std::vector<Visit>> visits;
   for (const fs::path& route : routes) {
-    Session session;
+    Playthrough playthrough;
     int scenes_seen = 0;
-    session.after_frame = [&] {
+    playthrough.after_frame = [&] {
       std::vector<Visit>& here = visits[scene_name()];
-      const int scenes = session.world().scenes_loaded();
+      const int scenes = playthrough.world().scenes_loaded();
       if (std::exchange(scenes_seen, scenes) != scenes) here.push_back({route, frame_count()});
       here.back().last_frame = frame_count();
     };
-    session.replay(route);
+    playthrough.replay(route);
   }
   return visits;
 }

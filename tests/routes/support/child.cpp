@@ -129,7 +129,7 @@ void Child::give_up(const std::string& why) {
 fs::path Child::photograph(const std::string& label) {
   const fs::path file = picture_path(recording_, label);
   fs::create_directories(file.parent_path());
-  recorder_.session().perform("shot " + file.string());
+  recorder_.playthrough().perform("shot " + file.string());
   return file;
 }
 

@@ -156,7 +156,7 @@ class Child {
   TouchSizeWatch touch_sizes_;
   std::filesystem::path recording_;
   Manner manner_;
-  std::array<std::optional<Vec2>, Session::kFingers> fingers_;
+  std::array<std::optional<Vec2>, Playthrough::kFingers> fingers_;
   int thumb_scene_ = 0;  // World::scenes_loaded() when the thumb came down
   std::deque<std::string> last_steps_;
   std::vector<std::string>* expected_failures_ = nullptr;

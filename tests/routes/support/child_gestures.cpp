@@ -14,7 +14,7 @@ namespace gloop {
 namespace {
 
 constexpr int kHand = 0;
-constexpr int kThumb = Session::kFingers - 1;
+constexpr int kThumb = Playthrough::kFingers - 1;
 
 constexpr int kPressFrames = 3;  // long enough to hold a physics step
 constexpr int kRestFrames = 6;

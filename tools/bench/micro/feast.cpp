@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "drive/session.h"
+#include "drive/playthrough.h"
 #include "edible/eating/eat_script5.h"
 #include "platform/snapshot.h"
 
@@ -22,36 +22,36 @@ void tap_the_slime() {
                                   middle.y + random_float(-1.8f, 1.8f));
 }
 
-void tap_often(Session& session, int taps) {
+void tap_often(Playthrough& playthrough, int taps) {
   for (int frame = 0; frame < taps * kFramesBetweenTaps; ++frame) {
     if (frame % kFramesBetweenTaps == 0) tap_the_slime();
-    session.world().tick();
+    playthrough.world().tick();
   }
 }
 
 // Drawn frames while the child taps on, after 500 toppings (one in ten a shower of sprinkles) and,
 // with the argument 1, as many bites.
 void feast(benchmark::State& state) {
-  Session session;
+  Playthrough playthrough;
   load_scene("6.Oreoeat");
-  session.world().tick();
+  playthrough.world().tick();
   const Object menu = find("ToppingNuetella");
   menu.send("SprinklesMethod", 2);
-  tap_often(session, kTaps / 10);
+  tap_often(playthrough, kTaps / 10);
   menu.send("FruitsMethod", 0);
-  tap_often(session, kTaps - kTaps / 10);
+  tap_often(playthrough, kTaps - kTaps / 10);
   if (state.range() == 1) {
     menu.send("Next");
-    tap_often(session, kTaps);
+    tap_often(playthrough, kTaps);
   }
-  session.screen().draw();
+  playthrough.screen().draw();
 
   std::vector<double> times;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     if (times.size() % kFramesBetweenTaps == 0) tap_the_slime();
-    session.world().tick();
-    session.screen().draw();
+    playthrough.world().tick();
+    playthrough.screen().draw();
     const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
     times.push_back(time.count());
   }

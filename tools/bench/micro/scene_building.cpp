@@ -3,18 +3,18 @@
 #include <benchmark/benchmark.h>
 
 #include "app/scene_list.h"
-#include "drive/session.h"
+#include "drive/playthrough.h"
 
 namespace gloop {
 namespace {
 
 // Tearing a scene down and building it again, without its pictures.
 void rebuild_scene(benchmark::State& state) {
-  Session session;
+  Playthrough playthrough;
   const auto index = static_cast<int>(state.range());
   for (auto _ : state) {
     load_scene(index);
-    session.world().tick();
+    playthrough.world().tick();
   }
   state.SetLabel(scene_name());
 }

@@ -21,12 +21,12 @@ class BadCommand : public std::runtime_error {
 
 // The whole game without a window, on the main menu, with empty preferences that are kept in
 // memory. It is played by the text commands that docs/testing.md lists. There is one at a time.
-class Session {
+class Playthrough {
  public:
   static constexpr int kFingers = 10;
 
-  explicit Session(std::uint64_t seed = 1);
-  ~Session();
+  explicit Playthrough(std::uint64_t seed = 1);
+  ~Playthrough();
 
   // Carries out any command but the queries `scenes` and `state`. Throws BadCommand.
   void perform(std::string_view command);
@@ -51,7 +51,7 @@ class Session {
 
 // Where the tools find the baked assets and leave their files.
 std::filesystem::path build_folder();
-// A Session does this by itself.
+// A Playthrough does this by itself.
 void open_baked_assets();
 
 }  // namespace gloop

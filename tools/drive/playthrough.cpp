@@ -1,4 +1,4 @@
-#include "drive/session.h"
+#include "drive/playthrough.h"
 
 #include <fmt/format.h>
 
@@ -89,39 +89,39 @@ void open_baked_assets() {
   if (catalog::folder() != assets) catalog::open(assets);
 }
 
-Session::Session(std::uint64_t seed) {
+Playthrough::Playthrough(std::uint64_t seed) {
   open_baked_assets();
   start_over(seed);
 }
 
-Session::~Session() = default;
+Playthrough::~Playthrough() = default;
 
-void Session::start_over(std::uint64_t seed) {
+void Playthrough::start_over(std::uint64_t seed) {
   world_.reset();
   catalog::take_named_sprites();  // the last run's pictures are not to be loaded for this one
   world_ = std::make_unique<World>(scene_list(), seed);
   world_->start();
 }
 
-void Session::run_frames(int count) {
+void Playthrough::run_frames(int count) {
   for (int i = 0; i < count; ++i) {
     world_->tick();
     if (after_frame) after_frame();
   }
 }
 
-Snapshot& Session::screen() {
+Snapshot& Playthrough::screen() {
   if (!screen_) screen_ = std::make_unique<Snapshot>();
   return *screen_;
 }
 
-Snapshot& Session::draw_still() {
+Snapshot& Playthrough::draw_still() {
   catalog::take_named_sprites();
   screen().draw();
   return screen();
 }
 
-void Session::perform(std::string_view command) {
+void Playthrough::perform(std::string_view command) {
   constexpr float kFarthest = 1000;  // a finger may slide out of the view, but not out of reason
   Words words(command);
   const std::string_view verb = words.word();
@@ -159,7 +159,7 @@ void Session::perform(std::string_view command) {
   }
 }
 
-void Session::replay(const std::filesystem::path& recording) {
+void Playthrough::replay(const std::filesystem::path& recording) {
   std::ifstream file(recording);
   if (!file) throw std::runtime_error("cannot read " + recording.string());
   for (std::string line; std::getline(file, line);) perform(line);
