@@ -28,7 +28,7 @@ Toppinghallowen& build_toppings(const std::string& look, const std::string& bowl
                                 std::initializer_list<const char*> toppings) {
   Toppinghallowen& scene = add_controller<Toppinghallowen>();
   spawn("friend")
-      .at({1.75f, 0.9f})
+      .at({2.1f, 0.2f})
       .picture(first_stir(look + "_friend"), order::kTable)
       .clip(bob());
 
