@@ -27,10 +27,7 @@ void add_sign() {
 Toppinghallowen& build_toppings(const std::string& look, const std::string& bowl_name,
                                 std::initializer_list<const char*> toppings) {
   Toppinghallowen& scene = add_controller<Toppinghallowen>();
-  spawn("friend")
-      .at({2.1f, 0.2f})
-      .picture(first_stir(look + "_friend"), order::kTable)
-      .clip(bob());
+  spawn("friend").at({2.1f, 0.2f}).picture(first_stir(look + "_friend"), order::kTable).clip(bob());
 
   const Prop bowl =
       vessel("bowl", first_stir("bowl_back", bowl_name), first_stir(bowl_name + "_front"));
