@@ -1,5 +1,6 @@
 #include "routes/support/menus.h"
 #include "routes/support/mixing.h"
+#include "routes/support/slime_play.h"
 #include "shell/game_manager.h"
 
 namespace gloop {
@@ -14,6 +15,10 @@ ROUTE(ToiletSlime) {
   add_flavour(child, 4);
   child.wait_for_scene("ActivitySelection");
   EXPECT_EQ(game().ColorVal, 4);
+  play_dots(child);
+  play_stretch(child);
+  child.tap_once("home");
+  child.wait_for_scene("1.Selection");
 }
 
 }  // namespace
