@@ -1,5 +1,6 @@
 #include "routes/support/mixing.h"
 
+#include "routes/support/stirring.h"
 #include "shell/navigation.h"
 #include "slime_mixing/mixing/mixing_script.h"
 
@@ -50,6 +51,50 @@ TEST(BaseMixing, ADroppedIngredientStaysWithinReachAndTheNextOneWaitsItsTurn) {
   child.wait_for("BakingSoda");
   EXPECT_EQ(find("waterlayer").scale().x, 1);
   EXPECT_FALSE(child.can_touch("salt"));
+}
+
+// While each pour runs, a second finger rests on the vessel, the other taps the pouring thing and
+// the vessel, and the next thing is pulled over to the vessel before its turn. None of that may
+// take a pour off its course or lose a thing that is still to come.
+void pour_fidgeting(Child& child, const char* item, const char* vessel, const char* next) {
+  child.drag(item, vessel);
+  child.down(3, find(vessel).position().xy());
+  for (int tap = 0; tap < 3; ++tap) {
+    child.wait(0.4f);
+    if (const Object poured = find(item); poured && child.sees(poured)) child.tap_at(poured);
+    child.tap_at(vessel);
+  }
+  if (const Object waiting = find(next); waiting && child.sees(waiting)) {
+    child.down(4, waiting.position().xy());
+    child.wait_frames(2);
+    child.move(4, find(vessel).position().xy());
+    child.wait_frames(2);
+    child.up(4);
+  }
+  child.up(3);
+}
+
+void pour_all_fidgeting(Child& child, std::initializer_list<const char*> items,
+                        const char* vessel) {
+  for (const char* const* item = items.begin(); item != items.end(); ++item) {
+    pour_fidgeting(child, *item, vessel, item + 1 == items.end() ? "" : item[1]);
+  }
+}
+
+TEST(BaseMixing, TapsAndASecondFingerDuringThePoursLeaveEveryStepToFinish) {
+  Child child(Trial{"Mixing2"});
+  child.tap("tissue-1");
+  child.wait(2);
+  pour_all_fidgeting(child, {"water", "BakingSoda", "salt", "Shaving", "paste"}, "frypan");
+  stir_until_offered(child, "Spoon", {-2.05f, 0.2f}, 0.5f, "next");
+  child.tap("next");
+  pour_all_fidgeting(child, {"WaterJug", "Borax"}, "Cup");
+  stir_until_offered(child, "spoon", {-2.45f, 0.2f}, 0.5f, "next");
+  child.tap("next");
+  pour_all_fidgeting(child, {"WaterJug2", "Glue", "Shaver", "Toothpaste"}, "Bowl");
+  stir_until_offered(child, "spoon-mix", {-1.5f, -0.1f}, 0.5f, "CupBorax");
+  pour_all_fidgeting(child, {"CupBorax"}, "Bowl");
+  stir_until_offered(child, "HandSlime", {0, 0.5f}, 0.5f, "next1");
 }
 
 TEST(BaseMixing, ItemsMoveLaysTheTableLikeTheTissue) {
