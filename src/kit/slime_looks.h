@@ -12,6 +12,10 @@ namespace gloop {
 // The plain flavours, indexed by GameManager::ColorVal as the flavour choice leaves it.
 inline constexpr std::array<std::string_view, 7> kFlavourLooks = {
     "blue", "pink", "green", "yellow", "purple", "orange", "red"};
+// The toilet slime in each of those flavours.
+inline constexpr std::array<std::string_view, 7> kToiletLooks = {
+    "toilet_blue",   "toilet_pink",   "toilet_green", "toilet_yellow",
+    "toilet_purple", "toilet_orange", "toilet_red"};
 
 // The ready-made slimes of the hand-slime chooser, indexed by GameManager::HandActivityNumber.
 // Number 3 is the one that burns; number 8 is mixed by pressing.
@@ -35,8 +39,8 @@ inline std::string_view current_slime_look(const GameManager& game) {
   if (game.ChoclateSlime) return "chocolate";
   if (game.MagnetMain) return "magnetic";
   if (game.CosmeticSLime) return "cosmetic";
-  if (game.ToiletBool) return "toilet";
-  return kFlavourLooks[static_cast<size_t>(game.ColorVal) % kFlavourLooks.size()];
+  const auto flavour = static_cast<size_t>(game.ColorVal) % kFlavourLooks.size();
+  return game.ToiletBool ? kToiletLooks[flavour] : kFlavourLooks[flavour];
 }
 
 }  // namespace gloop

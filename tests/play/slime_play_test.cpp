@@ -19,6 +19,7 @@ TEST(SlimePlay, EachSceneNumbersTheRecipesItsOwnWayAndShowsTheirLook) {
                                                         {"BubbleBlowing", "BaseFlav"}};
   const Case cases[] = {
       {{{"ColorVal", 5}}, "orange", {5, 5, 5, 5}},
+      {{{"ToiletBool", 1}, {"ColorVal", 4}}, "toilet_purple", {4, 4, 4, 4}},
       {{{"MermaidSlime", 1}}, "mermaid", {8, 8, 8, 0}},
       {{{"CheckGli", 1}, {"CheckHalo", 1}}, "halloween", {4, 4, 4, 4}},
       {{{"FloralSlime", 1}, {"FrozenCheck", 1}}, "frozen", {13, 14, 13, 10}},
