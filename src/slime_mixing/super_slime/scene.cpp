@@ -108,7 +108,10 @@ void build_super_slime() {
   const Prop furrow = spawn("Furrow").picture(art("furrow", look), kFurrow);
   furrow.masked(Masking::InsideMasks).as_template();
   const Prop slime = spawn("Slime").picture(art("slime", look), kSlime).touch_box();
-  slime.with<SpriteMask>(art("slime", look), kFurrow, kFurrow).with<Swirl>(whisk, furrow);
+  slime.with<Swirl>(whisk, furrow);
+  // The furrows are cut to the slime by a mask that does not turn with it, since a mask that
+  // changes must be drawn again in every frame. The slime is round, and the mask a little smaller.
+  spawn("SlimeMask").scaled(0.97f).with<SpriteMask>(art("slime", look), kFurrow, kFurrow);
   guide(slime.with<Touchable>(), Gesture::stir({}, 1.3f));
   spawn("Gloss").picture(art("gloss"), kGloss);
 }
