@@ -17,7 +17,7 @@ std::string game_with(const std::string& environment) {
 TEST(TheGame, WithoutADisplayOrOpenGlEsItSaysSoInOneLineAndStops) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "no usable display"},
-      {"SDL_VIDEODRIVER=x11 DISPLAY=:97", "no usable display"},
+      {"SDL_VIDEODRIVER=x11 DISPLAY=:9713", "no usable display"},
       {"SDL_VIDEODRIVER=dummy", "OpenGL ES 3.0"},
   };
   for (const auto& [environment, complaint] : cases) {
