@@ -117,6 +117,18 @@ TEST(Eating, OnlyWhatIsBuriedIsLeftUndrawn) {
   find("ToppingNuetella").send("SprinklesMethod", 0);
   tap({-2, 0}, 30);
   EXPECT_EQ(Thing("Topping copy").matches().size(), 3u) << "sprinkles hide no topping";
+
+  // Each bite goes on cutting the slime, but only the crumbs of the last one in a place are drawn.
+  find("ToppingNuetella").send("Next");
+  tap({-1.5f, 0}, 10);
+  tap({1, 0}, 1);
+  const std::vector<Object> bites = find("ToppingParent").children();
+  ASSERT_EQ(bites.size(), 11u);
+  EXPECT_EQ(
+      std::ranges::count_if(bites, [](const Object& bite) { return bite.sprite().enabled(); }), 2);
+  EXPECT_TRUE(std::ranges::all_of(bites, [](const Object& bite) {
+    return bite.get<SpriteMask>().enabled() && bite.child("through").get<SpriteMask>().enabled();
+  }));
 }
 
 TEST(Eating, EatAgainComesBackWithEveryHelping) {

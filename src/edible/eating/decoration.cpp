@@ -4,6 +4,9 @@ namespace gloop {
 namespace {
 
 constexpr float kRightOnTop = 0.27f;  // the most distance between two middles
+// A bite is 0.5 units across its middle and its crumbs lie within 0.1 of it, so a later bite this
+// near eats them up.
+constexpr float kBitesOverlap = 0.3f;
 // A sprinkle adds 1 to the cover, and only to that of other sprinkles.
 constexpr int kToppingCover = 3;
 constexpr int kBuried = 2 * kToppingCover;
@@ -11,8 +14,17 @@ constexpr int kBuried = 2 * kToppingCover;
 }  // namespace
 
 void Decoration::on_start() {
+  if (kind_ == Kind::Bite) return bury_older_bites();
   // A topping is at its largest by then, and a sprinkle has landed.
   call_after(kind_ == Kind::Topping ? 0.3f : 0.8f, [this] { bury_older_ones(); });
+}
+
+void Decoration::bury_older_bites() const {
+  const Vec3 place = object().position();
+  for (const Object& other : object().parent().children()) {
+    if (other == object()) break;
+    if ((other.position() - place).length() <= kBitesOverlap) other.hide();
+  }
 }
 
 void Decoration::bury_older_ones() const {

@@ -44,7 +44,7 @@ Prop bite_template(int colour) {
   const Sprite teeth = art("bite");
   const Color slime = kCandyTints.at(colour);
   const Prop bite = spawn("DPM").picture(art("crumbs", look), kBiteOrder + 2);
-  bite.with<SpriteMask>(teeth, kBiteOrder, kBiteOrder);
+  bite.with<Decoration>(Decoration::Kind::Bite).with<SpriteMask>(teeth, kBiteOrder, kBiteOrder);
   bite.spawn("crumbs").emits(crumbs({slime, slime, rgb(0x9a5a32), kWhite}), order::kEffects);
   bite.spawn("through").at({0, -0.13f}).with<SpriteMask>(teeth, kBiteOrder + 1, kBiteOrder + 1);
   return bite.as_template();
