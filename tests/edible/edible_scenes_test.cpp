@@ -1,5 +1,6 @@
 // What the routes through the edible chains do not meet.
 
+#include "edible/biscuit_cutting/biscuit_cutting.h"
 #include "edible/eating/eat_script5.h"
 #include "routes/support/child.h"
 #include "shell/game_manager.h"
@@ -64,6 +65,27 @@ TEST(EdibleDrops, APieceSnatchedAtTheEdgeOfTheViewEndsUpOnItsTray) {
   child.up(0);
   child.wait(1);
   EXPECT_LT((cream.local_position() - hollow).length(), 0.001f);
+}
+
+TEST(BiscuitCutting, AWholeBiscuitLetGoAwayFromThePlateLiesBackInItsPlace) {
+  Child child(Trial{"0.OreaCut"});
+  child.drag("OreaPack", "Bowl");
+  child.tap("Scissors");
+  child.wait_for("Biscuit");
+  const Object marker = find_component<OreoPlace>().Oreo;
+  for (const Object& biscuit : Thing("Biscuit").matches()) {
+    const Vec3 home = biscuit.position();
+    const int order = biscuit.sprite().order;
+    child.grab(biscuit);
+    child.move_to({0, 2});
+    EXPECT_GT(biscuit.sprite().order, order) << "it is drawn over the others while held";
+    EXPECT_TRUE(marker.active()) << "the plate shows where it goes";
+    child.release();
+    child.wait_frames(2);
+    EXPECT_EQ(biscuit.position(), home);
+    EXPECT_EQ(biscuit.sprite().order, order);
+    EXPECT_FALSE(marker.active());
+  }
 }
 
 TEST(Rolling, EagerTapsStampOnlyWhereTheCutterRests) {
