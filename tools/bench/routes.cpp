@@ -104,12 +104,16 @@ void time_routes(const std::vector<fs::path>& recordings, int stride) {
   playthrough.screen().draw();  // starting GL is no part of any frame
   std::vector<SceneTimes> scenes;
   std::map<double, std::string> routes_by_speed;
+  double played = 0;  // seconds of play, and of the time that they took without drawing
+  double taken = 0;
   for (const fs::path& recording : recordings) {
     const double speed = times_real_time(playthrough, recording);
+    const double seconds = static_cast<double>(frame_count()) * kRealFrameTime;
     routes_by_speed[speed] = recording.stem();
+    played += seconds;
+    taken += seconds / speed;
     fmt::print("{}: {:.0f} s of play, {:.0f} times real time without drawing\n",
-               recording.stem().string(), static_cast<float>(frame_count()) * kRealFrameTime,
-               speed);
+               recording.stem().string(), seconds, speed);
     std::fflush(stdout);
     time_frames(playthrough, recording, stride, scenes);
   }
@@ -118,7 +122,8 @@ void time_routes(const std::vector<fs::path>& recordings, int stride) {
   name_worst("Slowest frames (99%)", scenes, &SceneTimes::slow_frame);
   name_worst("Slowest changes", scenes, &SceneTimes::slowest_change);
   const auto& [speed, route] = *routes_by_speed.begin();
-  fmt::print("Slowest without drawing:  {}, {:.0f} times real time\n", route, speed);
+  fmt::print("Without drawing:  {:.0f} times real time over all, and slowest {} at {:.0f}\n",
+             played / taken, route, speed);
 }
 
 }  // namespace gloop
