@@ -30,7 +30,7 @@ struct SceneTimes {
 
 SceneTimes& times_of(std::vector<SceneTimes>& scenes, const std::string& name) {
   const auto entry = std::ranges::find(scenes, name, &SceneTimes::scene);
-  return entry != scenes.end() ? *entry : scenes.emplace_back(name);
+  return entry != scenes.end() ? *entry : scenes.emplace_back(SceneTimes{name});
 }
 
 double times_real_time(Playthrough& playthrough, const fs::path& recording) {

@@ -69,7 +69,7 @@ void add_toy_row(const GameController& game) {
     const Prop tile = buttons.spawn(name).at({1.16f * slot++, -0.02f}).scaled(0.92f);
     tile.picture(kKit("tile"), order::kPanel + 1).with<Button>();
     const Prop mark = tile.spawn("Chosen").picture(kKit("tile_chosen"), order::kPanel + 2);
-    tile.with<ActiveWhile>(mark, [toy] { return toy.active(); });
+    tile.with<ActiveWhile>(mark, [toy = toy] { return toy.active(); });
     tile.spawn("Icon").picture(kToyArt("toy", name), order::kPanel + 3);
   }
 
