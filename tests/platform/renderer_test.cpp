@@ -1,5 +1,6 @@
 // Real pixels from the game's renderer.
 #include "engine/draw/clip_area.h"
+#include "engine/draw/draw_list.h"
 #include "platform/gl/bitmap.h"
 #include "platform/snapshot.h"
 #include "support/stage.h"
@@ -184,6 +185,28 @@ TEST_F(RendererTest, ShortCutsLeaveASpriteAsItIs) {
       EXPECT_LE(largest_difference(quick), 8) << name << " at " << angle;
     }
   }
+}
+
+// Square to a perspective camera, a picture is drawn as an upright rectangle; a hair off square,
+// as it comes. The two look the same.
+TEST_F(RendererTest, APictureThatFacesAPerspectiveCameraIsDrawnFlat) {
+  const Prop eye = camera().object();
+  eye.set_rotation({12, 30, 0});
+  camera().field_of_view = 40;
+  const Prop sprite = eye.spawn("sprite").at({0.7f, -0.4f, 16}).scaled(3).picture(Sprite(kDisc));
+  DrawList list;
+  for (const float turn : {0.0f, 0.05f}) {
+    sprite.set_local_rotation({0, turn, 0});
+    draw();
+    list.rebuild();
+    ASSERT_EQ(list.batches.size(), 1u);
+    EXPECT_EQ(list.batches[0].upright, turn == 0) << turn;
+    EXPECT_EQ(list.vertices[0].position.w == 1, turn == 0) << turn;
+  }
+  const auto turned = pixels_;
+  sprite.set_local_rotation({});
+  draw();
+  for (std::size_t i = 0; i < turned.size(); ++i) ASSERT_NEAR(turned[i], pixels_[i], 8) << i;
 }
 
 TEST_F(RendererTest, FadedBackdropLetsThroughWhatItCovered) {

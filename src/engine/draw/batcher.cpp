@@ -54,6 +54,32 @@ bool is_backdrop(std::span<const DrawVertex> vertices) {
   return corners == 0b1111;
 }
 
+// A quad that faces a perspective camera has the same depth at its four corners. Dividing it out
+// changes nothing that shows, and lets the quad pass for the upright rectangle that it is, which
+// the software rasteriser draws several times as fast.
+void flatten_if_facing(std::span<DrawVertex> quad) {
+  constexpr float kSameDepth = 1e-5f;  // relative
+  constexpr float kSameEdge = 1e-5f;   // clip units: a two-hundredth of a pixel across the view
+  const float w = quad[0].position.w;
+  if (w <= 0 || w == 1) return;
+  for (const DrawVertex& vertex : quad) {
+    if (std::abs(vertex.position.w - w) > kSameDepth * w) return;
+  }
+  for (DrawVertex& vertex : quad) {
+    ClipPoint& p = vertex.position;
+    p = {p.x / p.w, p.y / p.w, p.z / p.w, 1};
+  }
+  ClipPoint &a = quad[0].position, &b = quad[1].position;
+  ClipPoint &c = quad[2].position, &d = quad[3].position;
+  const auto near = [](float p, float q) { return std::abs(p - q) <= kSameEdge; };
+  if (near(a.y, b.y) && near(b.x, c.x) && near(c.y, d.y) && near(d.x, a.x)) {
+    b.y = a.y;
+    c.x = b.x;
+    d.y = c.y;
+    a.x = d.x;
+  }
+}
+
 // Whether these corners, in the order of Painter::quad(), stand square to the view.
 bool is_upright(std::span<const DrawVertex> quad) {
   const ClipPoint &a = quad[0].position, &b = quad[1].position;
@@ -109,6 +135,8 @@ void Batcher::triangles(Sprite picture, std::span<const Vertex> vertices,
     translucent |= bytes[3] < 255;
     list_.vertices.push_back({(*projection_)(vertex.position), vertex.uv, bytes, vertex.slope});
   }
+  const bool is_quad = vertices.size() == 4 && indices.size() == 6;
+  if (is_quad && !bends_) flatten_if_facing(std::span(list_.vertices).subspan(first));
   const std::span<const DrawVertex> added = std::span(list_.vertices).subspan(first);
   const Rect seen = extent(added).intersect(material_.clip);
   if (!shows || seen.empty()) {
@@ -116,7 +144,6 @@ void Batcher::triangles(Sprite picture, std::span<const Vertex> vertices,
     return;
   }
 
-  const bool is_quad = vertices.size() == 4 && indices.size() == 6;
   const bool is_flat_quad = is_quad && !bends_ && indices.front() == 0;
   const bool upright = is_flat_quad && is_upright(added);
   Batch& batch = batch_for(picture, upright);
