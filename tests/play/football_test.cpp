@@ -45,12 +45,14 @@ TEST(Football, EveryKickEndsInOneGoalOrSaveAndOneNewBall) {
   EXPECT_LT(goals, kicks);
 }
 
-// A press in every frame also meets the one in which the old ball gives way to the new.
+// A press in every frame also meets the one in which the old ball gives way to the new. Ten
+// minutes of it leave no more objects than there were.
 TEST(Football, DrummingFingersNeverLoseTheBall) {
   Child child(Trial{"0.Football"});
   make_slime_balls(child, 2);
+  const std::size_t objects = World::current().hierarchy.object_count();
   bool saved = false;
-  for (int frame = 0; frame < 120 * kFramesPerSecond; ++frame) {
+  for (int frame = 0; frame < 600 * kFramesPerSecond; ++frame) {
     child.down(frame % 2, {0, -1});
     child.wait_frames(1);
     child.up(frame % 2);
@@ -59,6 +61,7 @@ TEST(Football, DrummingFingersNeverLoseTheBall) {
   EXPECT_TRUE(saved);
   child.wait_until("a new ball waits", [] { return game().Footbalhit; });
   EXPECT_EQ(find("Footballcontain").child_count(), 1);
+  EXPECT_EQ(World::current().hierarchy.object_count(), objects);
 }
 
 TEST(Football, TheGoalCountOutlastsARestartAndAReplay) {
