@@ -145,6 +145,7 @@ Prop add_scoreboard(FootballScene& scene) {
                        .at({0.25f, 0})
                        .text("", {.size = 0.4f, .color = kWhite, .max_width = 1.8f}, order::kButton)
                        .inactive();
+  plate.add<ShownWith>(scene.GoalText);  // an empty plate would look like a fault
   end_buttons(board.spawn("Corner").at({4.2f, 2.6f}).scaled(0.8f), scene.object(), "BtnPanels",
               {.replay = 2});
 
