@@ -40,6 +40,11 @@ TEST(PonyFlight, ATenMinuteFlightIsCountedAndLeavesNothingBehind) {
   const std::size_t objects = World::current().hierarchy.object_count();
   fly_through_gaps(child, 110);
   EXPECT_EQ(gaps_shown(), "120");
+  float middle = 0;  // of the digits, which are centred on the display
+  for (const Object& digit : active_objects()) {
+    if (digit.name().starts_with("Digit")) middle += digit.position().x / 3;
+  }
+  EXPECT_NEAR(middle, find("ScoreMgr").position().x, 1e-4f);
   EXPECT_LE(World::current().hierarchy.object_count(), objects + 5);  // a digit and an obstacle
 }
 
