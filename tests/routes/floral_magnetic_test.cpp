@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "routes/support/menus.h"
 #include "routes/support/mixing.h"
 #include "routes/support/slime_play.h"
@@ -6,6 +8,8 @@
 
 namespace gloop {
 namespace {
+
+using ::testing::ElementsAre;
 
 void pluck_flower(Child& child) {
   child.wait(1);
@@ -47,12 +51,10 @@ ROUTE(FloralSlime) {
   EXPECT_EQ(find("Bloom").sprite().alpha(), 1);
   child.tap("next1");
 
-  child.wait_for_scene("ActivitySelection");
-  child.wait_for("PlayPrints");
-  EXPECT_FALSE(find("BubbleScene"));
-  EXPECT_FALSE(find("PlayMagnet"));
+  EXPECT_THAT(plays_on_offer(child),
+              ElementsAre("PlayStretch", "PlayDots", "PlayPrints", "PlaySuperSlime"));
   play_stretch(child);
-  play_dots(child);
+  play_dots(child, "floral");
   play_prints(child);
 }
 
@@ -68,10 +70,11 @@ ROUTE(MagneticSlime) {
   EXPECT_FALSE(child.sees("Iron"));
   child.tap("next");
 
+  EXPECT_THAT(plays_on_offer(child),
+              ElementsAre("PlayMagnet", "PlayStretch", "PlayDots", "PlayPrints", "PlaySuperSlime"));
   play_magnets(child);
-  EXPECT_FALSE(find("BubbleScene"));
   play_stretch(child);
-  play_dots(child);
+  play_dots(child, "magnetic");
   play_prints(child);
 }
 

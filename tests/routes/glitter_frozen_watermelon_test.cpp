@@ -14,31 +14,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 
-std::vector<std::string> plays_on_offer(Child& child) {
-  child.wait_for_scene("ActivitySelection");
-  child.wait(0.5f);
-  std::vector<std::string> names;
-  for (const Object& tile : find("Offer").children()) {
-    if (child.can_touch(tile)) names.push_back(tile.name());
-  }
-  return names;
-}
-
 const auto kUsualPlays =
     ElementsAre("PlayStretch", "PlayDots", "PlayPrints", "BubbleScene", "PlaySuperSlime");
-
-// Pokes the slime, which must have the recipe's look.
-void poke(Child& child, const std::string& look) {
-  child.tap("PlayDots");
-  child.wait_for_scene("Dotsplaying");
-  poke_slime(child);
-  EXPECT_TRUE(std::ranges::any_of(active_objects(), [&](const Object& object) {
-    return object.has<SpriteRenderer>() && child.sees(object) &&
-           object.sprite().picture().name() == "play/dots/slime." + look;
-  }));
-  child.tap("next");
-  child.wait_for_scene("ActivitySelection");
-}
 
 void shake_jars(Child& child) {
   for (int number = 0; number < 4; ++number) {
@@ -84,7 +61,7 @@ ROUTE(Glitter) {
   child.wait_for_scene("GlitterBowl");
   fill_glitter_bowl(child);
   EXPECT_THAT(plays_on_offer(child), kUsualPlays);
-  poke(child, "glitter");
+  play_dots(child, "glitter");
 }
 
 void knead(Child& child, const char* hand) {
@@ -113,7 +90,7 @@ ROUTE(Frozen) {
   knead(child, "HandSlime1");
   child.tap("next1");
   EXPECT_THAT(plays_on_offer(child), kUsualPlays);
-  poke(child, "frozen");
+  play_dots(child, "frozen");
 }
 
 void scoop_melon(Child& child) {
@@ -168,7 +145,7 @@ ROUTE(Watermelon) {
   EXPECT_THAT(plays_on_offer(child),
               ElementsAre("PlayWatermelon", "PlayStretch", "PlayDots", "PlaySuperSlime"));
   play_watermelon_stretch(child);
-  poke(child, "watermelon");
+  play_dots(child, "watermelon");
 }
 
 }  // namespace

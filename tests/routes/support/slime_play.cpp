@@ -1,5 +1,7 @@
 #include "routes/support/slime_play.h"
 
+#include <algorithm>
+
 namespace gloop {
 namespace {
 
@@ -90,6 +92,31 @@ void play_stretch(Child& child) {
 }
 
 void play_dots(Child& child) { visit(child, "PlayDots", "Dotsplaying", poke_slime, "next"); }
+
+void play_dots(Child& child, std::string_view look) {
+  const std::string slime = "play/dots/slime." + std::string(look);
+  child.wait_for_scene("ActivitySelection");
+  child.tap("PlayDots");
+  child.wait_for_scene("Dotsplaying");
+  poke_slime(child);
+  const auto is_slime = [&](const Object& object) {
+    return object.has<SpriteRenderer>() && child.sees(object) &&
+           object.sprite().picture().name() == slime;
+  };
+  EXPECT_TRUE(std::ranges::any_of(active_objects(), is_slime)) << "a slime that looks " << look;
+  child.tap("next");
+  child.wait_for_scene("ActivitySelection");
+}
+
+std::vector<std::string> plays_on_offer(Child& child) {
+  child.wait_for_scene("ActivitySelection");
+  child.wait(0.5f);
+  std::vector<std::string> names;
+  for (const Object& tile : find("Offer").children()) {
+    if (child.can_touch(tile)) names.push_back(tile.name());
+  }
+  return names;
+}
 
 void play_prints(Child& child) { visit(child, "PlayPrints", "HandPrints", print_slime, "next"); }
 

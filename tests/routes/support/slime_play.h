@@ -2,13 +2,22 @@
 
 // Playing with a finished slime.
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "routes/support/child.h"
 
 namespace gloop {
 
+// The plays that the activity hub offers, in its order, once its tiles have grown in.
+std::vector<std::string> plays_on_offer(Child& child);
+
 // Each of these starts in the activity hub, plays one scene to its end and comes back.
 void play_stretch(Child& child);
 void play_dots(Child& child);
+// The same, and checks that the slime to poke wears the recipe's look.
+void play_dots(Child& child, std::string_view look);
 void play_prints(Child& child);
 // The bubble's way out leads home, so this one ends in the selection hub.
 void play_bubble(Child& child);
