@@ -150,18 +150,21 @@ Prop add_jar(const Prop& group, int number, const Object& showcase) {
   const std::string_view palette = kGlitterPalettes[number];
   const std::string digit = std::to_string(number);
   const Prop jar = group.spawn("Jar" + digit).at({number == 0 ? kJarPlace.x : -10, kJarPlace.y});
-  jar.picture(art("jar_back"), order::kVesselBack).touch_box().off<BoxCollider>();
+  // The water is in the jar's own picture: a layer fewer to draw while the jar is shaken, large and
+  // turned.
+  jar.picture(art("jar_of_water"), order::kVesselBack).touch_box().off<BoxCollider>();
   jar.trigger({2.8f, 3.6f}, {0, 0.3f}).with<Shadow>();
 
   const auto add = [&](std::string name, Sprite picture, int order) {
     return jar.spawn(std::move(name)).picture(picture, order);
   };
-  add("water", art("jar_water"), order::kContents);
   auto& target = jar.add<GliCol>();
   target.CuttSp = art.variants("bottle_open", kGlitterPalettes);
   target.JarItems = {add("sinking", art("jar_sinking", palette), order::kContents + 1).faded(0),
                      add("settled", art("jar_settled", palette), order::kContents + 2).faded(0)};
-  add("glass", art("jar_front"), order::kVesselFront);
+  add("glass", art("jar_glass"), order::kVesselFront);
+  // Apart from the glass, so that the mix below is still the jar's child number kShakingChild.
+  add("star", art("jar_star"), order::kVesselFront);
 
   const Prop mixed = add("Ani" + digit, art("jar_mixed", palette), order::kMix).hidden();
   const Prop whirl = mixed.spawn("whirl").at({0, -0.35f}).picture(art("whirl"), order::kMix + 1);
