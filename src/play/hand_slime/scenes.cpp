@@ -182,14 +182,15 @@ void build_hand_activities() {
 
   const Prop offer = grow_in(spawn("Offer").at({0, -0.3f}));
   const auto card = [&](const char* name, const char* picture, float x, int activity) {
-    const Prop prop = offer.spawn(name).at({x, 0}).picture(art(picture, look), kTile);
+    const Prop prop = offer.spawn(name).at({x, 0}).scaled(0.9f).picture(art(picture, look), kTile);
     add_caption(prop.spawn("Name").scaled(1.3f), name, -1.1f, kTile + 1);
     guide(prop.with<Button>(scene, "Level", activity), Gesture::tap());
   };
-  card("Pour", "pour_card", -2.8f, kPour);
-  card("Stretch", "stretch_card", 0.5f, kStretch);
-  dress_tile(offer.spawn("PlaySuperSlime").at({3.3f, -0.5f}), Sprite("shell/tiles/super_slime"),
-             "Super slime", kTile)
+  // Three cards of about one size, evenly spaced across the view.
+  card("Pour", "pour_card", -3.02f, kPour);
+  card("Stretch", "stretch_card", 0.16f, kStretch);
+  dress_tile(offer.spawn("PlaySuperSlime").at({3.18f, -0.15f}).scaled(1.2f),
+             Sprite("shell/tiles/super_slime"), "Super slime", kTile)
       .with<Button>(scene, "SimulationScene");
 }
 
