@@ -25,7 +25,7 @@ struct Chooser {
 };
 
 void add_card(const Prop& card, const Play& play) {
-  add_panel(card, {3.3f, 2.05f}, order::kPanel + 1, rgb(0xe4f6ff)).box({3.3f, 2.05f});
+  card.picture(art("card"), order::kPanel + 1).box({3.3f, 2.05f});
   int order = order::kPanel + 2;
   for (const Play::Part& part : play.miniature) {
     card.spawn("picture").at(part.at).scaled(part.scale).picture(part.picture, order++);
@@ -35,7 +35,7 @@ void add_card(const Prop& card, const Play& play) {
 Chooser add_chooser(const Object& controller, Messages messages, const std::vector<Play>& plays) {
   // Its box covers the view, so that the play behind it takes no touches.
   const Prop panel = spawn("Chooser").at({0, -0.55f, -1}).box({10, 8});
-  add_panel(panel, {7.5f, 4.85f}, order::kPanel, rgb(0xffd9ec));
+  panel.picture(art("chooser"), order::kPanel);
 
   Chooser chooser{panel, {}};
   for (int n = 0; n < std::ssize(plays); ++n) {
