@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "engine/mesh/mesh_renderer.h"
@@ -96,6 +97,15 @@ TEST(JellyVertexTest, APressPushesAwayAndInwardsAndDrawsOnOnlyBelowItsLimit) {
     JellyVertex vertex{0, {0, 0, 1}, {1, 0, 0}, {}};
     vertex.ApplyPressureToVertex(point, {10, 0.5f, 0.5f, limit, 2, 1}, 0.1f);
     EXPECT_THAT(vertex.currentVelocity, IsNear(velocity));
+  }
+}
+
+TEST(JellyVertexTest, FadePowerIsPowWhetherTheExponentIsWholeOrNot) {
+  for (const float exponent : {0.0f, 1.0f, 2.0f, 4.4f, 5.0f, 6.0f, 8.0f, 9.0f, 0.5f}) {
+    for (const float r : {0.0f, 0.003f, 0.25f, 1.0f, 1.7f, 4.2f}) {
+      const float expected = std::pow(r, exponent);
+      EXPECT_NEAR(fade_power(r, exponent), expected, 1e-6f * expected) << r << "^" << exponent;
+    }
   }
 }
 

@@ -15,6 +15,19 @@ struct JellyPress {
   float sum = 1;              // added to that power, so that the dent has a round bottom
 };
 
+// r to the power `exponent`. Most presses fade with a whole power, which a few products give in a
+// fraction of the time of std::pow; they differ from it by a few units in the last place at most.
+inline float fade_power(float r, float exponent) {
+  constexpr int kMostProducts = 8;
+  const int whole = static_cast<int>(exponent);
+  if (static_cast<float>(whole) != exponent || whole < 0 || whole > kMostProducts) {
+    return std::pow(r, exponent);
+  }
+  float power = 1;
+  for (int n = 0; n < whole; ++n) power *= r;
+  return power;
+}
+
 // One vertex on its spring, in the mesh's local units. `time` is always that of the frame. The
 // members are inline because they run for thousands of vertices a frame.
 struct JellyVertex {
@@ -35,12 +48,13 @@ struct JellyVertex {
   void ApplyPressureToVertex(Vec3 local_point, const JellyPress& press, float time) {
     const Vec3 away = currentVertexPosition - local_point;
     const float distance = away.length();
-    const float push = press.pressure / (std::pow(distance, press.aoe) + press.sum);
+    const float push = press.pressure / (fade_power(distance, press.aoe) + press.sum);
     currentVelocity += away * (time * push) + Vec3{0, 0, press.targetElevation * push};
 
-    if (distance == 0) return;
+    // The drag along: its length is compared squared, which spares a root for each vertex.
+    if (distance == 0 || press.follow == 0 || press.maxFollow <= 0) return;
     const Vec2 pull = GetCurrentDisplacement().xy() * (press.follow / distance);
-    if (pull.length() < press.maxFollow) currentVelocity += pull;
+    if (pull.dot(pull) < press.maxFollow * press.maxFollow) currentVelocity += pull;
   }
 };
 
