@@ -36,12 +36,52 @@ TEST_F(Motion, ATweenStartsAfterItsDelayAndTakesOverOnlyItsOwnValue) {
 
 TEST_F(Motion, OverlappingPunchesEndExactlyWhereTheyBegan) {
   const Prop pan = spawn("pan").scaled(0.7f);
-  pan.punch_scale({0.2f, 0.2f}, 1, 1, 1);
+  pan.punch_scale({0.2f, 0.2f}, 1, 1, 1).ease(Ease::Linear);
   wait(0.5f);
   EXPECT_NEAR(pan.scale().x, 0.9f, 0.01f);
   pan.punch_scale({0.3f, 0.3f}, 1).ease(Ease::InOutBack);
   wait(1);
   EXPECT_EQ(pan.scale(), (Vec3{0.7f, 0.7f, 1}));
+}
+
+// Vibrato counts the swings of the whole punch, however long it lasts: a punch of N swings turns
+// back N - 1 times before it comes home.
+TEST_F(Motion, APunchSwingsAsOftenAsItsVibratoSaysWhateverItsLength) {
+  struct Case {
+    float time;
+    int vibrato;
+    int turns;
+  };
+  for (const Case& punch : {Case{2, 10, 9}, Case{0.5f, 4, 3}, Case{1, 1, 1}}) {
+    SCOPED_TRACE(testing::Message() << punch.time << " s, vibrato " << punch.vibrato);
+    const Prop bell = spawn("bell");
+    bell.punch_scale({0.3f, 0.3f}, punch.time, punch.vibrato);
+    int turns = 0;
+    float last = 1, direction = 0;
+    for (int frame = 0; frame < static_cast<int>(punch.time * 60) + 2; ++frame) {
+      frames(1);
+      const float step = bell.scale().x - last;
+      if (step != 0 && direction != 0 && (step > 0) != (direction > 0)) ++turns;
+      if (step != 0) direction = step;
+      last = bell.scale().x;
+    }
+    EXPECT_EQ(turns, punch.turns);
+    EXPECT_EQ(bell.scale(), (Vec3{1, 1, 1}));
+  }
+}
+
+TEST_F(Motion, APunchWithNoEaseNamedTakesTheDefaultEase) {
+  const Prop plain = spawn("plain"), out_quad = spawn("out_quad"), linear = spawn("linear");
+  plain.punch_scale({0.3f, 0.3f}, 1, 4);
+  out_quad.punch_scale({0.3f, 0.3f}, 1, 4).ease(Ease::OutQuad);
+  linear.punch_scale({0.3f, 0.3f}, 1, 4).ease(Ease::Linear);
+  bool differs_from_linear = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    frames(1);
+    EXPECT_EQ(plain.scale(), out_quad.scale());
+    differs_from_linear |= std::abs(plain.scale().x - linear.scale().x) > 0.01f;
+  }
+  EXPECT_TRUE(differs_from_linear);
 }
 
 TEST_F(Motion, JumpsPathsTurnsAndLoopsPassWhereTheyShould) {

@@ -143,8 +143,8 @@ class Object {
   Tween scale_to(Vec3 scale, float time) const;
   Tween scale_x(float x, float time) const;
   Tween scale_y(float y, float time) const;
-  // Swings out by `amount` and back. `vibrato` is swings a second, `elasticity` (0 to 1) how far
-  // they go the other way.
+  // Swings out by `amount` and back, `vibrato` swings in all (at least two: out and home), each
+  // `elasticity` (0 to 1) as far the other way. Like any tween it takes the default ease.
   Tween punch_scale(Vec3 amount, float time, int vibrato = 10, float elasticity = 1) const;
   Tween punch_rotation(Vec3 amount, float time, int vibrato = 10, float elasticity = 1) const;
   // Acts on the object's first Drawable: its sprite or its label.

@@ -36,7 +36,8 @@ Course shortest_turn_to(Vec3 angles) {
 
 Tween punch(const Object& target, Property property, Vec3 amount, float time, int vibrato,
             float elasticity) {
-  const int swings = std::max(2, static_cast<int>(static_cast<float>(vibrato) * time));
+  // `vibrato` counts the swings of the whole punch, whatever its length: at least out and home.
+  const int swings = std::max(2, vibrato);
   // How far out it is when swing k ends: all the way after the first, at rest after the last.
   const auto reach = [=](int k) {
     if (k <= 0 || k >= swings) return 0.0f;
@@ -50,7 +51,6 @@ Tween punch(const Object& target, Property property, Vec3 amount, float time, in
     const float within = eased(Ease::InOutSine, at - static_cast<float>(k));
     return value(vec(start) + amount * blend(reach(k), reach(k + 1), within));
   };
-  tween.ease = Ease::Linear;
   tween.is_punch = true;
   return launch(std::move(tween));
 }
