@@ -42,7 +42,7 @@ void add_amounts(LuggageEntryManager& desk) {
 void add_check_in() {
   spawn("Check-in").at({-1.45f, -0.35f}).picture(kAirport("luggage_desk"), order::kTable);
   const Prop scales = spawn("Scales").at({-1.25f, -2.42f});
-  scales.picture(kAirport("bag_scale"), order::kTable + 2);
+  scales.picture(kAirport("scales"), order::kTable + 2);
   const int character = TicketDataManager::instance().PrevSelectedChar;
   const char* owner = kPassengers.at(character);
   scales.spawn("Bag").at({0, 0.93f}).scaled(1.6f).picture(kAirport("suitcase", owner), 1);
