@@ -27,6 +27,7 @@ class Menus : public testing::Test {
     for (int i = 0; i < std::ssize(scenes); ++i) {
       if (i != 0 && i != 9 && i != 14 && i != 28) scenes[i].build = [] {};
     }
+    catalog::open(GLOOP_BUILD_DIR "/assets");  // also when no test before has
     world_.reset();
     world_.emplace(std::move(scenes), 1);
     world_->start();
