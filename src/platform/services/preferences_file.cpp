@@ -46,7 +46,8 @@ void remove_drafts(const fs::path& path) {
 // After a rename, the folder's new entry is on the disk only once the folder is synced. Gives what
 // went wrong, or "".
 std::string sync_folder(const fs::path& folder) {
-  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const int descriptor =
+      open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return std::generic_category().message(errno);
   const int synced = fsync(descriptor) == 0 ? 0 : errno;
   close(descriptor);
