@@ -77,7 +77,8 @@ TEST_F(SavedPreferences, ADamagedFileIsKeptAside) {
   }
 }
 
-// A file that is read is written back readable, though it is nearly as large as the reader takes.
+// A file that is read is written back readable, though it is nearly as large as the reader takes;
+// and values that would make a file too large for the reader leave the old file as it is.
 TEST_F(SavedPreferences, ALargeFileIsWrittenBackReadable) {
   {
     std::ofstream out(path);
@@ -92,6 +93,12 @@ TEST_F(SavedPreferences, ALargeFileIsWrittenBackReadable) {
   file.flush(values);
   EXPECT_EQ(on_disk(), values.values());
   EXPECT_THAT(world.take_log(), IsEmpty());
+
+  const Preferences::Values readable = values.values();
+  for (int key = 0; key < 3000; ++key) values.set(fmt::format("More{:05}", key), 1);
+  file.flush(values);
+  EXPECT_THAT(world.take_log(), ElementsAre(HasSubstr("too large")));
+  EXPECT_EQ(on_disk(), readable) << "what would not be read is not written";
 }
 
 TEST_F(SavedPreferences, ADamagedFileThatCannotBeMovedAsideIsNotSavedOver) {
