@@ -70,9 +70,10 @@ class Celebration : public Component {
   }
 };
 
-// A plate at the top of the view; it returns the label.
+// A plate at the top of the view; it returns the label. It stands in the scene, not on the view's
+// overlay, so that what falls can be drawn over it.
 Prop add_counter(const char* name, const char* picture, float x, std::string text) {
-  return add_readout(overlay().spawn("Plate").at({x, 2.65f}), art(picture),
+  return add_readout(spawn("Plate").at({x, kMiddle + 2.65f}), art(picture),
                      {name, {0.35f, 0}, kCounterStyle, std::move(text)});
 }
 
