@@ -163,7 +163,8 @@ Prop add_prize(Prop wheel, Object hub, int place) {
 
 Prop build_wheel_page(selectionscript& hub) {
   Prop page = spawn("WheelPage").inactive().picture(art("hub/fair"), kWheelPage).with<Blocker>();
-  Prop wheel = page.spawn("Wheel").picture(art("hub/wheel"), kWheelPage + 1).at({0, -0.05f});
+  // High enough that a prize which stops at the bottom stays clear of a resting wrist.
+  Prop wheel = page.spawn("Wheel").picture(art("hub/wheel"), kWheelPage + 1).at({0, 0.1f});
   hub.Wheel = wheel.sound(sfx("wheel_spin"));
   for (int place = 0; place < std::ssize(kWheelPrizes); ++place) {
     hub.AllObjects.push_back(add_prize(wheel, hub.object(), place));
