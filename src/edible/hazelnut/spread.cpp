@@ -2,6 +2,7 @@
 
 #include "edible/drag_eadible.h"
 #include "shared/steps.h"
+#include "shell/touch_button.h"
 #include "shell/zembra.h"
 
 namespace gloop {
@@ -29,6 +30,9 @@ void NutellaScene::NutellaOpen() {
 }
 
 Sequence NutellaScene::KnifeClick() {
+  // A press that began as the knife's button went off, from a finger that landed beside the one
+  // that took the scoop, comes too late: the scoop is on its way, or the jar is scraped clean.
+  if (!knife.get<TouchButton>().enabled() || A >= std::ssize(NutellaSp)) co_return;
   zembra::hit(knife.child(0));
   find("hand1").hide();
   find("hand2").show();
