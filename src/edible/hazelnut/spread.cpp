@@ -37,7 +37,7 @@ Sequence NutellaScene::KnifeClick() {
   find("hand1").hide();
   find("hand2").show();
   zembra::but_off(knife);
-  knife.punch_rotation({37, 0, 0}, 1, 2);
+  knife.punch_rotation({37, 0, 0}, 1, 2).ease(Ease::Linear);
   co_await seconds(0.5f);
 
   knife.child(0).show();
@@ -63,7 +63,7 @@ Sequence NutellaBowlCollision::receive_scoop(Object knife) {
 
   knife.child(0).hide();
   Nuetellain.at(A++).show();
-  bounce(object(), 0.2f);
+  bounce(object(), 0.2f).ease(Ease::Linear);
   co_await seconds(1);
 
   hop_to(knife, PreviousPosition);
