@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/physics/soft_body.h"
 #include "play/jelly/jelly_script.h"
 #include "play/jelly/shapes.h"
@@ -55,6 +57,14 @@ ROUTE(Jellies) {
   EXPECT_TRUE(child.can_touch("Jelly"));
   child.tap_once("home");
   child.wait_for_scene("1.Selection");
+}
+
+TEST(JellyCoins, StopAtTheirLimit) {
+  Child child(Trial{"JellyPlay", {{"CoinVal", 6}}, {{"LevelNumber", INT_MAX}}});
+  child.wait(1);
+  find_component<FridgeCollide>().CoinDOne();
+  EXPECT_EQ(coins(), INT_MAX);
+  EXPECT_EQ(child.read("CoinsText"), "Coin=" + std::to_string(INT_MAX));
 }
 
 TEST(JellyCoins, SavedOnesUnlockPlaces) {
