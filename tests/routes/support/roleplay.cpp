@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "drive/survey.h"
+#include "roleplay/airport/entrance/entrance_manager.h"
+
 namespace gloop {
 namespace {
 
@@ -185,6 +188,13 @@ void pass_the_entrance(Child& child) {
   child.wait(10.5f);
   EXPECT_FALSE(child.can_touch("Start")) << "the body check is still at work";
   child.tap("Start");
+  child.wait_for("Item1");
+  const Rect bag = *drawn_area_with_children(find("OpenBag"));
+  const auto& desk = find_component<EntranceManager>();
+  for (const Object& kept : {find("Scanner"), find("LCD"), desk.Charcters.at(desk.CharRandIndex)}) {
+    EXPECT_TRUE(bag.intersect(*drawn_area_with_children(kept)).empty())
+        << "the open bag hides " << kept.name();
+  }
   for (const int item : {2, 3, 1}) {
     const std::string name = picture_of(child.wait_for("Item" + std::to_string(item)));
     EXPECT_TRUE(picture_of(find("LCD").child(item)).ends_with(name.substr(name.rfind('/') + 1)));
