@@ -1,3 +1,4 @@
+#include "drive/survey.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/soft_body.h"
 #include "play/jelly/jelly_script.h"
@@ -115,6 +116,38 @@ TEST(JellyRoom, KeepsAJellyWhollyInViewAtTheWall) {
       const Rect rest = drawn_now(jelly);
       EXPECT_TRUE(in_view(rest)) << "shape " << shape << " " << push.how << " at " << push.height
                                  << " rests from " << rest.left << " to " << rest.right;
+    }
+  }
+}
+
+// The jellies call to be chosen: one after the other, each hops off its plate while the others
+// sit still.
+TEST(JellyShop, ShapesTakeTurnsToHop) {
+  Child child(Trial{"JellyShapes"});
+  std::vector<float> rest, highest;
+  std::vector<int> peak;
+  for (int shape = 1; shape <= 6; ++shape) {
+    rest.push_back(drawn_area(find("Shape" + std::to_string(shape)))->bottom);
+  }
+  highest = rest;
+  peak.assign(rest.size(), 0);
+  for (int frame = 1; frame <= 300; ++frame) {
+    child.wait_frames(1);
+    int off_plates = 0;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+      const float bottom = drawn_area(find("Shape" + std::to_string(i + 1)))->bottom;
+      off_plates += bottom > rest[i] + 0.1f ? 1 : 0;
+      if (bottom > highest[i]) {
+        highest[i] = bottom;
+        peak[i] = frame;
+      }
+    }
+    EXPECT_LE(off_plates, 1) << "at frame " << frame;
+  }
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    EXPECT_GT(highest[i], rest[i] + 0.3f) << "shape " << i + 1 << " never hops";
+    if (i > 0) {
+      EXPECT_GT(peak[i], peak[i - 1]) << "shape " << i + 1 << " hops out of turn";
     }
   }
 }
