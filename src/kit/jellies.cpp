@@ -36,7 +36,7 @@ class Target : public Component {
   void on_trigger_enter(Object /*other*/) override {
     object().particles().play();
     object().audio().play();
-    if (!swell_.alive()) swell_ = object().punch_scale({0.2f, 0.2f}, 0.5f, 5);
+    if (!swell_.alive()) swell_ = object().punch_scale({0.2f, 0.2f}, 0.5f, 3, 0.5f);
   }
 
  private:
