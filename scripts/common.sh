@@ -6,14 +6,18 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # How many things to do at once.
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-# install_missing_packages [MORE...]
+# install_missing_packages LIST-OR-PACKAGE...: the packages named, and those in the lists (files of
+# one to a line).
 install_missing_packages() {
   if ! command -v dpkg-query >/dev/null; then
-    echo "This is not Debian: install the equivalents of scripts/packages.txt yourself." >&2
+    echo "This is not Debian: install the equivalents of $* yourself." >&2
     return
   fi
-  local package missing=() as_root=()
-  for package in $(sed 's/#.*//' scripts/packages.txt) "$@"; do
+  local package wanted=() missing=() as_root=()
+  for package in "$@"; do
+    if [[ -f $package ]]; then wanted+=($(sed 's/#.*//' "$package")); else wanted+=("$package"); fi
+  done
+  for package in "${wanted[@]}"; do
     [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *ii* ]] ||
       missing+=("$package")
   done
@@ -26,8 +30,12 @@ install_missing_packages() {
     apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET FOLDER TARGET
+# build PRESET FOLDER TARGET...: configures again if a target is unknown, as the tests are when
+# their packages were installed after the folder was set up.
 build() {
-  [[ -f $2/build.ninja ]] || cmake --preset "$1"
-  cmake --build "$2" --parallel "$jobs" --target "$3"
+  local preset=$1 folder=$2
+  shift 2
+  [[ -f $folder/build.ninja ]] && ninja -C "$folder" -t query "$@" >/dev/null 2>&1 ||
+    cmake --preset "$preset"
+  cmake --build "$folder" --parallel "$jobs" --target "$@"
 }

@@ -26,8 +26,13 @@ Prop make_button(const Prop& prop, const Object& target, std::string message, in
 }
 
 Prop press_button(const Prop& prop, const Object& target, std::string message) {
-  make_button(prop, target, {}).get<TouchButton>().TouchDown = std::move(message);
-  return prop;
+  return on_press(make_button(prop, target, std::move(message)));
+}
+
+Prop on_press(const Prop& button) {
+  TouchButton& touch = button.get<TouchButton>();
+  touch.TouchDown = std::exchange(touch.TouchUp, {});
+  return button;
 }
 
 Prop picture_button(const Prop& prop, Vec2 at, Sprite picture, const Object& target,

@@ -19,6 +19,8 @@ inline constexpr float kTopRow = 2.6f;
 Prop make_button(const Prop& prop, const Object& target, std::string message, int number = 0);
 // The same, but it acts as the finger lands, so that a child who tries to drag it gets on too.
 Prop press_button(const Prop& prop, const Object& target, std::string message);
+// Makes a button send its message as the finger lands, rather than as it lifts over the button.
+Prop on_press(const Prop& button);
 // Makes a bare prop a button that lies in front of the scene, at `at` in its parent.
 Prop picture_button(const Prop& prop, Vec2 at, Sprite picture, const Object& target,
                     std::string message, int number = 0);

@@ -70,6 +70,23 @@ class FaintUntil : public Component {
   std::function<bool()> due_;
 };
 
+// Its object's clips play only while the condition holds; otherwise it rests where they begin.
+class PlaysWhile : public Component {
+ public:
+  explicit PlaysWhile(std::function<bool()> due) : due_(std::move(due)) {}
+
+  void on_frame() override {
+    ClipPlayer& clips = object().clips();
+    const bool due = due_();
+    if (due == clips.enabled()) return;
+    clips.set_enabled(due);
+    if (!due) clips.rewind();
+  }
+
+ private:
+  std::function<bool()> due_;
+};
+
 // Its object can be touched only while `mover`, which is that object or carries it, stands still.
 class TouchableAtRest : public Component {
  public:

@@ -15,8 +15,12 @@ struct Door {
   Vec2 position;
 };
 
-constexpr float kUpstairs = 1.27f;
-constexpr float kDownstairs = -1.63f;
+// The doors stand on the shelf and on the floor of the backdrop. The floor is high enough, and the
+// doors small enough, that a door's touchable part stays clear of the strip along the bottom edge
+// where a wrist rests.
+constexpr float kDoorScale = 0.9f;
+constexpr float kUpstairs = 1.22f;
+constexpr float kDownstairs = -1.4f;
 // The arches upstairs reach the place of the hub's Playroom button, which may be tapped twice.
 constexpr Rect kBelowTheArch{-0.95f, -1.25f, 0.95f, 0.8f};
 
@@ -40,6 +44,7 @@ void build_playroom() {
     Prop button = spawn(std::string("Door ") + door.scene)
                       .picture(art(door.picture), 1)
                       .at(door.position)
+                      .scaled(kDoorScale)
                       .with<Button>([scene = door.scene] { load_scene(scene); });
     button.get<Button>().area = kBelowTheArch;
     add_caption(button, door.caption, -0.9f, 2);

@@ -82,13 +82,17 @@ Prop build_first_page(Object hub) {
   top_button(page.spawn("Treasures"), "buttons/treasure", -0.35f)
       .with<Button>(hub, "MainSelection", selectionscript::kSecondPage);
 
-  ScrollView& list = add_scroll_view(page.spawn("NewSelection").at({0, -0.48f}),
-                                     {-4.8f, -2.46f, 4.8f, 2.46f}, Scrolls::Horizontally);
+  // The lower shelf keeps its cards clear of the strip along the bottom edge where a wrist rests.
+  constexpr Vec2 kCell{2.1f, 2.3f};
+  constexpr float kTileScale = 0.9f;
+  ScrollView& list = add_scroll_view(page.spawn("NewSelection").at({0, -0.43f}),
+                                     {-4.8f, -kCell.y, 4.8f, kCell.y}, Scrolls::Horizontally);
   for (const Tile& tile : kShelves) {
-    dress_tile(list.content().spawn(name_of(tile)), picture_of(tile), tile.caption, kTiles)
+    const Prop card = list.content().spawn(name_of(tile)).scaled(kTileScale);
+    dress_tile(card, picture_of(tile), tile.caption, kTiles)
         .with<Button>(hub, "btnSelect", tile.activity);
   }
-  list.lay_out_row({2.16f, 2.46f}, 2);
+  list.lay_out_row(kCell, 2);
   list.set_position({1, 0});  // where the opening sweep begins
   return page;
 }
@@ -159,7 +163,8 @@ Prop add_prize(Prop wheel, Object hub, int place) {
 
 Prop build_wheel_page(selectionscript& hub) {
   Prop page = spawn("WheelPage").inactive().picture(art("hub/fair"), kWheelPage).with<Blocker>();
-  Prop wheel = page.spawn("Wheel").picture(art("hub/wheel"), kWheelPage + 1).at({0, -0.05f});
+  // High enough that a prize which stops at the bottom stays clear of a resting wrist.
+  Prop wheel = page.spawn("Wheel").picture(art("hub/wheel"), kWheelPage + 1).at({0, 0.1f});
   hub.Wheel = wheel.sound(sfx("wheel_spin"));
   for (int place = 0; place < std::ssize(kWheelPrizes); ++place) {
     hub.AllObjects.push_back(add_prize(wheel, hub.object(), place));

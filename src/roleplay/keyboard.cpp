@@ -8,50 +8,69 @@
 namespace gloop {
 namespace {
 
-constexpr Vec2 kPlace{-0.45f, -1.7f};  // below the scenes' screens, and clear of their next buttons
-constexpr float kPitch = 0.66f;
+// Docked low, so that what the child copies from and whom they serve stay in view above it.
+constexpr Vec2 kDocked{0, -2.08f};
+constexpr float kHidden = -4.4f;  // the y it rises from, below the view
+constexpr float kRiseTime = 0.2f;
+constexpr float kPitch = 0.6f;  // the width of a key, and the rows' distance
 constexpr int kBoardOrder = order::kPanel + 1;
 
+// The middle of the board, in keys from the left edge of the letters.
+constexpr float kMiddle = 7.25f;
+
 struct Row {
-  std::string_view keys;
-  float left;  // of its first key from the middle, in keys
+  std::string_view letters;
+  float left;  // of its first letter, in keys from the left edge
+  std::string_view digits;
 };
+// Beside the letters, the digits in a block of their own; the space bar and the backspace are
+// two keys wide.
 constexpr Row kRows[] = {
-    {"1234567890\b", -5}, {"qwertyuiop", -4.5f}, {"asdfghjkl", -4.2f}, {"zxcvbnm ", -3.7f}};
+    {"qwertyuiop", 0, "1234"}, {"asdfghjkl", 0.5f, "5678"}, {"zxcvbnm ", 1, "90\b"}};
+constexpr float kDigitsLeft = 10.5f;
+
+float width_of(char character) { return character == ' ' || character == '\b' ? 2 : 1; }
 
 }  // namespace
 
 void Keyboard::on_create() {
   const Sprite picture = kSigns("keyboard");
-  const Prop board = Prop(object()).spawn("Keys").at(kPlace).picture(picture, kBoardOrder);
+  const Prop board = Prop(object()).spawn("Keys").at(kDocked).picture(picture, kBoardOrder);
   make_pressable(board, picture.bounds(), "");
   board.get<Button>().squashes = false;
   board_ = board.inactive();
 
-  float y = 1.5f;
-  for (const auto& [keys, left] : kRows) {
-    float x = left;
-    for (const char character : keys) add_key(character, Vec2{x++, y} * kPitch);
+  float y = 1;
+  for (const auto& [letters, left, digits] : kRows) {
+    for (const auto& [keys, from] : {std::pair{letters, left}, std::pair{digits, kDigitsLeft}}) {
+      float x = from;
+      for (const char character : keys) {
+        const float width = width_of(character);
+        add_key(character, Vec2{x + width / 2 - kMiddle, y} * kPitch, width);
+        x += width;
+      }
+    }
     --y;
   }
 }
 
-void Keyboard::add_key(char character, Vec2 at) {
+void Keyboard::add_key(char character, Vec2 at, float width) {
   const std::string legend = character == '\b'  ? "erase"
                              : character == ' ' ? "space"
                                                 : std::string(1, character);
+  const std::string cap = width > 1 ? "wide_key" : "letter_key";
   const Prop key = Prop(board_).spawn("Key " + legend).at(at);
-  key.picture(kSigns("letter_key", "white"), kBoardOrder + 1);
-  make_pressable(key, Rect::around({}, {kPitch, kPitch}), {character});
+  key.picture(kSigns(cap, "white"), kBoardOrder + 1);
+  make_pressable(key, Rect::around({}, {kPitch * width, kPitch}), {character});
   if (legend.size() == 1) {
-    key.spawn("legend").text(legend, {.size = 0.44f}, kBoardOrder + 3).at({0, 0.03f});
+    key.spawn("legend").text(legend, {.size = 0.4f}, kBoardOrder + 3).at({0, 0.03f});
   } else {
     key.spawn("legend").picture(kSigns(legend), kBoardOrder + 3);
   }
 
   const auto due = [this, character] { return key_due() == character; };
   key.spawn("light")
-      .picture(kSigns("letter_key", "yellow"), kBoardOrder + 2)
+      .picture(kSigns(cap, "yellow"), kBoardOrder + 2)
       .clip(pulse())
       .with<ShownWhile>(due);
   // The hand covers the letter, so it only shows how to begin.
@@ -77,6 +96,14 @@ std::optional<char> Keyboard::key_due() const {
   return answer.starts_with(typed) ? answer[typed.size()] : '\b';
 }
 
-void Keyboard::on_frame() { board_.set_active(field_ && field().focused()); }
+void Keyboard::on_frame() {
+  const bool wanted = field_ && field().focused();
+  if (wanted == board_.active()) return;
+  board_.set_active(wanted);
+  if (!wanted) return;
+  // It rises into its dock each time it comes out.
+  board_.set_local_position({kDocked.x, kHidden, 0});
+  board_.move_local_y(kDocked.y, kRiseTime);
+}
 
 }  // namespace gloop

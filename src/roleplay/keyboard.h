@@ -19,7 +19,7 @@ class Keyboard : public Component {
   void on_frame() override;
 
  private:
-  void add_key(char character, Vec2 at);
+  void add_key(char character, Vec2 at, float width);
   void make_pressable(const Prop& prop, Rect area, const std::string& typed);
   // The next character of the answer, or a backspace after a slip; none once it is all there.
   std::optional<char> key_due() const;

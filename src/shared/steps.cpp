@@ -62,11 +62,11 @@ Tween grow(const Object& layer, float time) {
 }
 
 Tween bounce(const Object& object, float amount, float elasticity) {
-  return object.punch_scale({amount, amount}, 1, 1, elasticity);
+  return object.punch_scale({amount, amount}, 1, 1, elasticity).ease(Ease::Linear);
 }
 
 Tween wiggle(const Object& object, float angle, float time) {
-  return object.punch_rotation({0, 0, angle}, time, 1);
+  return object.punch_rotation({0, 0, angle}, time, 1).ease(Ease::Linear);
 }
 
 Sequence zoom_in_steps(Object eye, float step, int count, float pause) {

@@ -30,7 +30,7 @@ void wake(const Object& item);
 void play_stream(const Object& stream);
 // A poured layer spreads to its full size.
 Tween grow(const Object& layer, float time = 3);
-// One swell of `amount` in x and y, over a second.
+// One linear swell of `amount` in x and y, over a second.
 Tween bounce(const Object& object, float amount, float elasticity = 1);
 // One linear swing of `angle` degrees and back.
 Tween wiggle(const Object& object, float angle, float time = 1);

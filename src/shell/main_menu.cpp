@@ -67,7 +67,8 @@ void MainMenu::Accept() {
 }
 
 void MainMenu::open_exit_popup() {
-  ExitPopupp.scale_to({1, 1}, 1).ease(Ease::InOutBack);
+  if (!exit_popup_opening_) ExitPopupp.scale_to({1, 1}, 1).ease(Ease::InOutBack);
+  exit_popup_opening_ = true;
   set_buttons_enabled(false);
   LangBox.deactivate();
   Consentt.deactivate();
@@ -78,6 +79,7 @@ void MainMenu::ExitBtns(int button) {
     quit_game();
   } else if (button == kStay || button == kClose) {
     ExitPopupp.scale_to({0, 0}, 1).ease(Ease::InOutBack);
+    exit_popup_opening_ = false;
     set_buttons_enabled(true);
     Consentt.set_active(preferences().get("Consent") != 1);
   }

@@ -45,6 +45,9 @@ class MainMenu : public Component {
 
   bool ch = true;  // the splash is fading
   int AdInt = 0;   // the promotion popup last shown or tapped
+  // The exit popup is opening or open. A held back key asks again every frame, and a fresh
+  // in-out-back tween would start each time in its undershoot and turn the popup over.
+  bool exit_popup_opening_ = false;
 };
 
 }  // namespace gloop

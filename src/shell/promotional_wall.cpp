@@ -59,7 +59,7 @@ Sequence PromotionalWall::_loadWall() {
   do {
     if (network().reachable() && !LoadedImage) {
       if (linkJson.empty()) {
-        log_error("Please include the link/address");
+        log_info("Please include the link/address");
       } else {
         run(readJson());
         LoadedImage = true;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/widgets/widgets.h"
+#include "shell/counters.h"
 #include "shell/game_manager.h"
 #include "shell/music.h"
 #include "shell/navigation.h"
@@ -53,7 +54,9 @@ constexpr std::array<Activity, 24> kActivities{{
 }};
 // clang-format on
 
-void earn(int coins) { selectionscript::set_MainCoins(selectionscript::MainCoins() + coins); }
+void earn(int coins) {
+  selectionscript::set_MainCoins(add_to_counter(selectionscript::MainCoins(), coins));
+}
 
 // The price is taken whatever the balance. What has been paid for earns an extra coin.
 void pay_once(const char* unlock_key) {

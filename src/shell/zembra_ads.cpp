@@ -24,7 +24,7 @@ void ZembraAds::Show_Interstatial() {
   if (ads().interstitial_ready()) {
     ads().show_interstitial();
   } else {
-    log("[Kavra Ads] Interstitial ad has not been cached.");
+    log_info("[Kavra Ads] Interstitial ad has not been cached.");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "edible/biscuit_cutting/biscuit_cutting.h"
 #include "edible/eating/eat_script5.h"
+#include "edible/hazelnut/spread.h"
 #include "routes/support/child.h"
 #include "shell/game_manager.h"
 
@@ -165,6 +166,51 @@ TEST(Eating, EatAgainComesBackWithEveryHelping) {
     child.wait(1);
     EXPECT_EQ(find("ToppingParent").child_count(), 0);
   }
+}
+
+// A finger that has held the knife since an earlier scoop, and slides off it as others land on it,
+// lets two presses through before the knife's button goes off. The one too many takes nothing.
+TEST(HazelnutSpread, APressAfterTheLastScoopIsTakenDoesNothing) {
+  Child child(Trial{"HazelnutSpread"});
+  const auto& jar = find_component<NutellaScene>();
+  const auto knife_point = [] { return camera().to_view(find("Knife").position()).xy(); };
+  child.tap("Nutella");
+  child.tap("Knife");
+  child.wait_to_see("scoop");
+  child.drag("Knife", "bowl");
+  child.wait_to_see("hand1");
+
+  // One finger rests on the knife from its second press on, while another takes it to the bowl.
+  child.down(0, knife_point());
+  child.wait_to_see("scoop");
+  const Vec2 from = knife_point() + Vec2{0.3f, 0};
+  const Vec2 bowl = camera().to_view(find("bowl").position()).xy();
+  child.down(1, from);
+  child.wait(0.2f);
+  for (float part = 0.1f; part <= 1; part += 0.1f) {
+    child.move(1, from + (bowl - from) * part);
+    child.wait_frames(2);
+  }
+  child.up(1);
+  // The knife comes back under the resting finger, which then slides away just as a second finger
+  // lands, so that a third finger lands before the second one's press has gone through.
+  child.wait_to_see("hand1");
+  child.move(0, knife_point());
+  child.wait(0.2f);
+  child.move(0, {-3, -2.5f});
+  child.wait_frames(1);
+  child.down(1, knife_point());
+  child.wait_frames(3);
+  child.down(2, knife_point());
+  child.wait(1);
+  child.up(1);
+  child.up(2);
+  child.up(0);
+  EXPECT_EQ(jar.A, kScoops);
+
+  child.drag("Knife", "bowl");
+  child.wait_for("Mixer");
+  EXPECT_EQ(jar.A, kScoops);
 }
 
 }  // namespace

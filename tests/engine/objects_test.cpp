@@ -94,6 +94,36 @@ TEST_F(Objects, SequencesKeepTimeAndStopWithTheirComponentUnlessRunOnTheScene) {
   EXPECT_EQ(switched_off.sum, 6);
 }
 
+// Starts a sequence and a delayed call, each with the same wait, in one frame of its choosing.
+class Waiter : public Component {
+ public:
+  Waiter(int frame, float wait) : frame_(frame), wait_(wait) {}
+  std::vector<int> ends;  // the frames in which the waits ended
+
+  void on_frame() override {
+    if (frame_count() != frame_) return;
+    run(wait_once());
+    call_after(wait_, [this] { ends.push_back(frame_count()); });
+  }
+
+ private:
+  Sequence wait_once() {
+    co_await seconds(wait_);
+    ends.push_back(frame_count());
+  }
+  int frame_;
+  float wait_;
+};
+
+TEST_F(Objects, AWaitShorterThanAFrameLastsOneWholeFrame) {
+  for (const float wait : {0.0f, 1e-5f, 0.001f, 0.5f / kFramesPerSecond}) {
+    const int start = frame_count() + 1;
+    const Waiter& waiter = spawn("waiter").add<Waiter>(start, wait);
+    frames(3);
+    EXPECT_THAT(waiter.ends, ElementsAre(start + 1, start + 1)) << "a wait of " << wait << " s";
+  }
+}
+
 TEST_F(Objects, AFailedStepIsReportedByNameAndTheRestRunsOn) {
   std::vector<std::string> diary;
   Probe& probe = spawn("cup").add<Probe>(diary);

@@ -29,6 +29,21 @@ TEST_F(SoundDevice, WithoutOneTheGamePlaysOn) {
   EXPECT_THAT(world.take_log(), testing::ElementsAre(testing::HasSubstr("No sound device")));
 }
 
+// With nothing to play on, ALSA would say so in many lines of its own before the game's one.
+TEST_F(SoundDevice, WithoutACardOnlyTheGameSaysSo) {
+  const auto config =
+      std::filesystem::temp_directory_path() / ("gloop-alsa-" + std::to_string(getpid()));
+  std::ofstream(config) << "# no cards and no devices\n";
+  SDL_setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+  use_driver("alsa");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Mixer().has_device());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  unsetenv("ALSA_CONFIG_PATH");
+  std::filesystem::remove(config);
+  EXPECT_THAT(world.take_log(), testing::ElementsAre(testing::HasSubstr("No sound device")));
+}
+
 TEST_F(SoundDevice, HearsWhatTheWorldPlays) {
   const auto recording =
       std::filesystem::temp_directory_path() / ("gloop-sound-" + std::to_string(getpid()));

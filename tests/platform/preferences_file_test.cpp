@@ -1,5 +1,6 @@
 #include "platform/services/preferences_file.h"
 
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +75,44 @@ TEST_F(SavedPreferences, ADamagedFileIsKeptAside) {
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(fs::file_size(path.string() + ".damaged"), text.size());
   }
+}
+
+// A file that is read is written back readable, though it is nearly as large as the reader takes;
+// and values that would make a file too large for the reader leave the old file as it is.
+TEST_F(SavedPreferences, ALargeFileIsWrittenBackReadable) {
+  {
+    std::ofstream out(path);
+    out << '{';
+    for (int key = 0; key < 52000; ++key) out << fmt::format("\"Preference{:05}\":1,", key);
+    out << "\"Coins\":1}";
+  }
+  ASSERT_LT(fs::file_size(path), 1 << 20);
+  PreferencesFile file(path);
+  file.load(values);
+  values.set("Coins", 2);
+  file.flush(values);
+  EXPECT_EQ(on_disk(), values.values());
+  EXPECT_THAT(world.take_log(), IsEmpty());
+
+  const Preferences::Values readable = values.values();
+  for (int key = 0; key < 3000; ++key) values.set(fmt::format("More{:05}", key), 1);
+  file.flush(values);
+  EXPECT_THAT(world.take_log(), ElementsAre(HasSubstr("too large")));
+  EXPECT_EQ(on_disk(), readable) << "what would not be read is not written";
+}
+
+TEST_F(SavedPreferences, ADamagedFileThatCannotBeMovedAsideIsNotSavedOver) {
+  fs::create_directories(path.string() + ".damaged/taken");
+  std::ofstream(path) << "{\"Coins\": 12";
+  PreferencesFile file(path);
+  file.load(values);
+  EXPECT_THAT(world.take_log(), ElementsAre(HasSubstr("could not be moved aside")));
+  values.set("Coins", 3);
+  file.poll(values);
+  file.flush(values);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(path).rdbuf()), {}),
+            "{\"Coins\": 12");
+  EXPECT_EQ(values.get("Coins"), 3) << "the run goes on with its values in memory";
 }
 
 TEST_F(SavedPreferences, AnUnwritableFolderIsLoggedOnceAndTriedAgain) {

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <climits>
+
 #include "engine/core/world.h"
 #include "platform/services/preferences_file.h"
 #include "routes/support/arcade.h"
@@ -83,6 +85,15 @@ TEST(Football, TheGoalCountOutlastsARestartAndAReplay) {
   child.tap("end replay");
   make_slime_balls(child, 3);
   EXPECT_EQ(child.read("GoalText"), "Goal= 3");
+}
+
+TEST(Football, TheGoalCountStopsAtItsLimit) {
+  Child child(Trial{"0.Football", {}, {{"FootballInt", INT_MAX}}});
+  make_slime_balls(child, 2);
+  take_penalty(child, -1.4f);  // which shows no new count
+  ASSERT_TRUE(find("Crowd").audio().playing()) << "the crowd cheers a goal";
+  EXPECT_EQ(preferences().get("FootballInt"), INT_MAX);
+  EXPECT_EQ(child.read("GoalText"), "Goal= " + std::to_string(INT_MAX));
 }
 
 TEST(Football, StampsPileUpButThePanTakesFourBalls) {

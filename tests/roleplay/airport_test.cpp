@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
+#include "drive/survey.h"
 #include "engine/core/world.h"
 #include "roleplay/airport/entrance/entrance_manager.h"
 #include "roleplay/airport/token/token_manager.h"
@@ -42,6 +44,36 @@ TEST(TokenMachine, OfTwoFingersOnTwoCountriesTheFirstToLiftChooses) {
   child.up(1);
   child.wait(0.3f);
   EXPECT_STREQ(kCountries.at(TokenManager::instance().destination()), "japan");
+}
+
+// The keys of the machine beckon in turn while a country is awaited, and the passenger thinks of
+// the world; then the keys rest, and the passenger thinks of the country chosen.
+TEST(TokenMachine, TheKeysBeckonOnlyWhileACountryIsAwaited) {
+  Child child(Trial{"TokenMachine"});
+  const auto keys_that_move = [&](float time) {
+    std::map<std::string, std::optional<Rect>> first;
+    for (const char* key : kCountries) first[key] = drawn_area(find(key));
+    std::set<std::string> moved;
+    for (int frame = 0; frame < static_cast<int>(time * 60); ++frame) {
+      child.wait_frames(1);
+      for (const char* key : kCountries) {
+        if (drawn_area(find(key)) != first[key]) moved.insert(key);
+      }
+    }
+    return moved.size();
+  };
+  EXPECT_EQ(keys_that_move(2.5f), 0) << "while the passenger walks in";
+  EXPECT_FALSE(child.sees("Wish"));
+
+  child.wait_for("italy");
+  EXPECT_EQ(keys_that_move(2.5f), kCountries.size());
+  EXPECT_TRUE(child.sees("Wish/world"));
+
+  child.tap("peru");
+  child.wait(0.5f);
+  EXPECT_EQ(keys_that_move(2.5f), 0) << "once a country is chosen";
+  EXPECT_FALSE(child.sees("Wish/world"));
+  EXPECT_TRUE(child.wait_to_see("Wish/choice").sprite().picture().name().ends_with("peru"));
 }
 
 TEST(VisaDesk, ASecondCheckOfTheDateDoesNotCallTheStampAgain) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "drive/survey.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/soft_body.h"
@@ -150,6 +152,14 @@ TEST(JellyShop, ShapesTakeTurnsToHop) {
       EXPECT_GT(peak[i], peak[i - 1]) << "shape " << i + 1 << " hops out of turn";
     }
   }
+}
+
+TEST(JellyCoins, StopAtTheirLimit) {
+  Child child(Trial{"JellyPlay", {{"CoinVal", 6}}, {{"LevelNumber", INT_MAX}}});
+  child.wait(1);
+  find_component<FridgeCollide>().CoinDOne();
+  EXPECT_EQ(coins(), INT_MAX);
+  EXPECT_EQ(child.read("CoinsText"), "Coin=" + std::to_string(INT_MAX));
 }
 
 TEST(JellyCoins, SavedOnesUnlockPlaces) {

@@ -43,6 +43,15 @@ SEEDED_ROUTE(CashRegisterAgain, 2) { serve_three_customers(child); }
 ROUTE(ShoppingTrip) { shop_clean_and_fly(child, "japan"); }
 SEEDED_ROUTE(ShoppingTripAgain, 2) { shop_clean_and_fly(child, "india"); }
 
+// The last good on the list is billed and scanned first, and the till goes on to the others.
+SEEDED_ROUTE(ShoppingOutOfTurn, 5) {
+  open_playroom_door(child, "6Shopping");
+  const std::vector<std::string> list = shop_for_the_list(child);
+  const int bill = check_out_in_order(child, list, {3, 1, 0, 2});
+  clean_the_room(child);
+  fly_to(child, "japan", bill);
+}
+
 // Without the supermarket there is no shopping bill.
 SEEDED_ROUTE(CleaningTile, 3) {
   choose_activity(child, kCleaningTile);

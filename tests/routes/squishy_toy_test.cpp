@@ -1,5 +1,7 @@
 #include "play/squishy_toy/squishy_toy.h"
 
+#include <climits>
+
 #include "drive/survey.h"
 #include "routes/support/menus.h"
 #include "routes/support/mixing.h"
@@ -46,6 +48,13 @@ TRIAL(SquishyScoreOfAnEarlierRun, "SquishyToy", {}, {{"LevelNumberToy", 500}}) {
   EXPECT_EQ(find("fill").sprite().fill, 0);
   EXPECT_NEAR(preferences().get("LevelNumberToy"), 700, 5);
   EXPECT_EQ(child.read("Score"), std::to_string(preferences().get("LevelNumberToy")));
+}
+
+TRIAL(SquishyScoreAtItsLimit, "SquishyToy", {}, {{"LevelNumberToy", INT_MAX}}) {
+  choose_toy(child, "Choice1");
+  child.hold("Toy", 1);
+  EXPECT_EQ(preferences().get("LevelNumberToy"), INT_MAX);
+  EXPECT_EQ(child.read("Score"), std::to_string(INT_MAX));
 }
 
 TEST(SquishyToy, TheCatOnTheLedgeDribblesFurtherAtEveryPress) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "app/scene_list.h"
 #include "engine/core/world.h"
 #include "engine/widgets/button.h"
@@ -25,6 +27,7 @@ class Menus : public testing::Test {
     for (int i = 0; i < std::ssize(scenes); ++i) {
       if (i != 0 && i != 9 && i != 14 && i != 28) scenes[i].build = [] {};
     }
+    catalog::open(GLOOP_BUILD_DIR "/assets");  // also when no test before has
     world_.reset();
     world_.emplace(std::move(scenes), 1);
     world_->start();
@@ -98,6 +101,17 @@ TEST_F(Menus, EveryChoiceEarnsACoinAndATreasureIsPaidForOnce) {
     EXPECT_EQ(coins(), balance);
     EXPECT_EQ(find("CText").label().text, std::to_string(balance) + "$");
   }
+}
+
+TEST_F(Menus, CoinsStopAtTheirLimits) {
+  open("1.Selection");
+  preferences().set("MainCoins", INT_MAX);
+  find("SelectionHub").send("btnSelect", 4);
+  EXPECT_EQ(coins(), INT_MAX);
+  preferences().set("MainCoins", INT_MIN);
+  find("SelectionHub").send("btnSelect", 10);  // the price, and then the coin for the choice
+  EXPECT_EQ(coins(), INT_MIN + 1);
+  EXPECT_EQ(find("CText").label().text, std::to_string(INT_MIN + 1) + "$");
 }
 
 TEST_F(Menus, SecondTreasureOpensAtTenCoinsOrOncePaidFor) {

@@ -6,6 +6,7 @@
 #include "routes/support/menus.h"
 #include "shell/game_manager.h"
 #include "shell/music.h"
+#include "shell/touch_button.h"
 
 namespace gloop {
 namespace {
@@ -49,6 +50,28 @@ TEST(MainMenu, BackKeyOffersToQuitOnlyOnceTheLanguageIsChosen) {
   child.back();
   child.tap("Quit");
   EXPECT_TRUE(World::current().quit_requested);
+}
+
+TEST(MainMenu, AHeldBackKeyOpensTheExitPopupAsATapDoes) {
+  Child child(Trial{"0.Mainmenu", {}, {{"Language", 1}}});
+  child.wait_frames(2);
+  const Object popup = find("ExitPopup");
+  float smallest = 1;
+  input().set_back(true);
+  for (int frame = 0; frame < 120; ++frame) {
+    child.wait_frames(1);
+    smallest = std::min(smallest, popup.scale().x);
+  }
+  input().set_back(false);
+  EXPECT_GT(smallest, -0.15f) << "one in-out-back dips to -0.1, and no further";
+  EXPECT_FLOAT_EQ(popup.scale().x, 1);
+  EXPECT_FALSE(find("play").get<TouchButton>().enabled());
+  child.tap("Stay");
+  child.wait(1.2f);
+  EXPECT_FLOAT_EQ(popup.scale().x, 0);
+  child.back();  // and it opens again
+  child.wait(1.2f);
+  EXPECT_FLOAT_EQ(popup.scale().x, 1);
 }
 
 TEST(MainMenu, EachPromotionIsOfferedUntilItIsTapped) {

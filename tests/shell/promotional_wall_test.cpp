@@ -147,9 +147,9 @@ TEST_F(Wall, WithoutAnAddressItOnlySaysSo) {
   EXPECT_FALSE(net->busy());
   wait(61);
   wall.send("OpenAppUrl");
-  EXPECT_THAT(world.take_log(),
-              testing::AllOf(testing::SizeIs(2),
-                             testing::Each(HasSubstr("Please include the link/address"))));
+  EXPECT_THAT(
+      world.take_log(),
+      testing::AllOf(testing::SizeIs(2), testing::Each("info: Please include the link/address")));
   EXPECT_THAT(opened_links(), IsEmpty());
 }
 

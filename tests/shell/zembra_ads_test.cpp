@@ -33,7 +33,9 @@ TEST_F(AdFacade, WithoutPicturesItKeepsItsStateAndShowsNothing) {
   EXPECT_EQ(ads().banner_alignment(), 34);
   ZembraAds::Show_Interstatial();
 
-  EXPECT_THAT(world.take_log(), ElementsAre("Default Banner", HasSubstr("has not been cached")));
+  EXPECT_THAT(
+      world.take_log(),
+      ElementsAre("Default Banner", "info: [Kavra Ads] Interstitial ad has not been cached."));
   EXPECT_EQ(active_objects().size(), objects);
 }
 

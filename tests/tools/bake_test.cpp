@@ -38,9 +38,10 @@ class Bake : public testing::Test {
     fs::create_directories((sources / name).parent_path());
     std::ofstream(sources / name) << text;
   }
-  Finished bake() const {
-    return run_command(built("bake") + " " + sources.string() + " " + baked.string());
+  std::string bake_command() const {
+    return built("bake") + " " + sources.string() + " " + baked.string();
   }
+  Finished bake() const { return run_command(bake_command()); }
   std::string catalog() const {
     std::ifstream file(baked / "catalog.tsv");
     return {std::istreambuf_iterator<char>(file), {}};
@@ -82,6 +83,26 @@ TEST_F(Bake, RedoesOnlyWhatChangedAndForgetsWhatIsGone) {
   EXPECT_THAT(bake().output, HasSubstr(" 0 baked"));
   EXPECT_THAT(catalog(), AllOf(HasSubstr("toys/ball\t"), Not(HasSubstr("toys/cup"))));
   EXPECT_FALSE(fs::exists(baked / "toys/cup.pink.png"));
+}
+
+// Make tells its job count in MAKEFLAGS; ninja only on its command line, so here a shell plays
+// ninja.
+TEST_F(Bake, DoesAsManyThingsAtOnceAsTheBuild) {
+  const auto as_ninja = [&](const std::string& options) {
+    return fmt::format("env -u MAKEFLAGS bash -c 'exec -a ninja bash -c \"{}; true\" {}'",
+                       bake_command(), options);
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {"env MAKEFLAGS='k -j2 --jobserver-auth=3,4' " + bake_command(), "on 2 threads"},
+      {as_ninja("-C build -j 3 assets"), "on 3 threads"},
+      {as_ninja("-j5"), "on 5 threads"},
+  };
+  for (const auto& [command, threads] : cases) {
+    SCOPED_TRACE(command);
+    const Finished finished = run_command(command);
+    EXPECT_EQ(finished.status, 0);
+    EXPECT_THAT(finished.output, HasSubstr(threads));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "build_jobs.h"
 #include "emoji.h"
 #include "font.h"
 #include "oven.h"
@@ -49,12 +50,13 @@ int bake_folder(const fs::path& root, const fs::path& output, const fs::path& ca
     }
   }
 
-  const Outcome outcome = bake_all(jobs, output, cache);
+  const unsigned threads = build_job_count();
+  const Outcome outcome = bake_all(jobs, output, cache, threads);
   errors.insert(errors.end(), outcome.errors.begin(), outcome.errors.end());
   std::ranges::sort(errors);
   for (const std::string& error : errors) fmt::print(stderr, "bake: error: {}\n", error);
-  fmt::print("bake: {} baked, {} from the cache, {} unchanged\n", outcome.baked, outcome.from_cache,
-             outcome.unchanged);
+  fmt::print("bake: {} baked, {} from the cache, {} unchanged, on {} threads\n", outcome.baked,
+             outcome.from_cache, outcome.unchanged, threads);
   return errors.empty() ? 0 : 1;
 }
 

@@ -99,9 +99,9 @@ void prune_cache(const fs::path& cache) {
 }
 
 template <typename Work>
-void on_all_cores(const std::vector<const Job*>& jobs, Work work) {
+void on_threads(unsigned count, const std::vector<const Job*>& jobs, Work work) {
   std::atomic<size_t> next = 0;
-  std::vector<std::jthread> threads(std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::jthread> threads(std::max(1u, count));
   for (std::jthread& thread : threads) {
     thread = std::jthread([&] {
       for (size_t i = next++; i < jobs.size(); i = next++) work(*jobs[i]);
@@ -111,7 +111,8 @@ void on_all_cores(const std::vector<const Job*>& jobs, Work work) {
 
 }  // namespace
 
-Outcome bake_all(const std::vector<Job>& jobs, const fs::path& output, const fs::path& cache) {
+Outcome bake_all(const std::vector<Job>& jobs, const fs::path& output, const fs::path& cache,
+                 unsigned threads) {
   fs::create_directories(output);
   Outcome outcome;
   Ledger before = read_ledger(output / kLedgerFile);
@@ -138,7 +139,7 @@ Outcome bake_all(const std::vector<Job>& jobs, const fs::path& output, const fs:
 
   const fs::path scratch = fs::absolute(output) / fmt::format(".scratch.{}", getpid());
   std::mutex mutex;
-  on_all_cores(due, [&](const Job& job) {
+  on_threads(threads, due, [&](const Job& job) {
     try {
       const bool cached = !cache.empty() && has_files(cache / job.key, result_files(job));
       const fs::path result = (cached ? cache : scratch) / job.key;

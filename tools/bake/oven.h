@@ -12,9 +12,10 @@ struct Outcome {
   Words errors;  // "name: what is wrong"
 };
 
-// Runs the jobs whose results `output` lacks, on all cores; removes what earlier runs made and no
-// job makes any more; writes the catalog. A job that fails does not hold up the others.
+// Runs the jobs whose results `output` lacks, on `threads` threads; removes what earlier runs made
+// and no job makes any more; writes the catalog. A job that fails does not hold up the others.
 // `cache` keeps results by key for other output folders. It may be empty or unwritable.
-Outcome bake_all(const std::vector<Job>& jobs, const fs::path& output, const fs::path& cache);
+Outcome bake_all(const std::vector<Job>& jobs, const fs::path& output, const fs::path& cache,
+                 unsigned threads);
 
 }  // namespace gloop::bake

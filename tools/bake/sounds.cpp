@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kMethod[] = "sound 2";
 constexpr char kScoreSettings[] = "%bake ";  // a comment to other readers of ABC
+constexpr char kLayerSettings[] = "at gain decay wobble times every notes rise wane scatter vary";
 
 // The `key=value` words at the start of a line, and the words after them.
 class Settings {
@@ -63,7 +64,7 @@ Wave record(const Words& words, const Studio& studio) {
 }
 
 void add_layer(Wave& mix, const Words& line, const Studio& studio, std::mt19937& dice) {
-  const Settings layer(line, "at gain decay wobble times every notes rise wane scatter vary");
+  const Settings layer(line, kLayerSettings);
   Wave wave = record(layer.rest(), studio);
   decay(wave, layer.get("decay"));
   fade_edges(wave);
@@ -88,10 +89,12 @@ void add_layer(Wave& mix, const Words& line, const Studio& studio, std::mt19937&
   }
 }
 
-// `perform` makes the raw sound, and `heading` has the settings for its finish.
-Job sound_job(const std::string& name, std::string_view source, const Words& heading,
-              std::function<Wave(const Studio&)> perform) {
+// `perform` makes the raw sound, and `heading` has the settings for its finish. A sound that plays
+// instruments is baked again when the soundfont changes.
+Job sound_job(const std::string& name, std::string source, bool plays_instruments,
+              const Words& heading, std::function<Wave(const Studio&)> perform) {
   const std::string file = name + ".wav";
+  if (plays_instruments) source += fmt::format("\n{}", kSoundFont);
   return {name, job_key(kMethod, name, source), {file}, [=](const fs::path& folder) {
             const Settings settings(heading, "level loop");
             if (!settings.rest().empty()) fail("'{}' is not a setting", settings.rest()[0]);
@@ -115,7 +118,11 @@ Job recipe_job(const Source& source, const Words& heading, const std::vector<Wor
   std::string text = fmt::format("{}", fmt::join(heading, " "));
   for (const Words& layer : layers) text += fmt::format("\n{}", fmt::join(layer, " "));
 
-  return sound_job(source.name_of(title.substr(1, title.size() - 2)), text,
+  const bool plays_instruments = std::ranges::any_of(layers, [](const Words& layer) {
+    const Words rest = Settings(layer, kLayerSettings).rest();
+    return !rest.empty() && rest[0] == "play";
+  });
+  return sound_job(source.name_of(title.substr(1, title.size() - 2)), text, plays_instruments,
                    Words(heading.begin() + 1, heading.end()), [layers](const Studio& studio) {
                      Wave mix;
                      std::mt19937 dice;
@@ -146,7 +153,7 @@ Job score_job(const Source& source) {
   for (const std::string& line : split(score, "\n")) {
     if (line.starts_with(kScoreSettings)) heading = split(line.substr(sizeof kScoreSettings - 1));
   }
-  return sound_job(source.name(), score, heading,
+  return sound_job(source.name(), score, true, heading,
                    [score](const Studio& studio) { return studio.play(score); });
 }
 

@@ -8,8 +8,6 @@
 namespace gloop::bake {
 namespace {
 
-constexpr char kSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
 // Whether a word of an effect chain still belongs to `synth`, and does not begin another effect.
 bool is_synth_word(const std::string& word) {
   static const Words kWords = split(

@@ -5,6 +5,9 @@
 
 namespace gloop::bake {
 
+// The instruments that `Studio::play` plays: a General MIDI soundfont under the MIT licence.
+inline constexpr char kSoundFont[] = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
+
 class Studio {
  public:
   // `folder` takes the files that pass between the programs.

@@ -10,11 +10,17 @@ constexpr float kBitesOverlap = 0.3f;
 // A sprinkle adds 1 to the cover, and only to that of other sprinkles.
 constexpr int kToppingCover = 3;
 constexpr int kBuried = 2 * kToppingCover;
+// A bite eats the slime about 0.55 units around its middle, and a topping or a sprinkle is about
+// 0.7 across: a bite this near eats into it, and takes it whole.
+constexpr float kTakenWith = 0.85f;
 
 }  // namespace
 
 void Decoration::on_start() {
-  if (kind_ == Kind::Bite) return bury_older_bites();
+  if (kind_ == Kind::Bite) {
+    bury_older_bites();
+    return take_what_stands_on_it();
+  }
   // A topping is at its largest by then, and a sprinkle has landed.
   call_after(kind_ == Kind::Topping ? 0.3f : 0.8f, [this] { bury_older_ones(); });
 }
@@ -24,6 +30,25 @@ void Decoration::bury_older_bites() const {
   for (const Object& other : object().parent().children()) {
     if (other == object()) break;
     if ((other.position() - place).length() <= kBitesOverlap) other.hide();
+  }
+}
+
+void Decoration::on_remove() {
+  for (const Object& decoration : taken_) {
+    Decoration* taken = decoration ? decoration.try_get<Decoration>() : nullptr;
+    if (taken != nullptr && --taken->bites_ == 0) decoration.show();
+  }
+}
+
+void Decoration::take_what_stands_on_it() {
+  const Object slime = find("slime-1");
+  if (!slime) return;
+  const Vec2 place = object().position().xy();
+  for (const Object& other : slime.children()) {
+    Decoration* standing = other.try_get<Decoration>();
+    if (standing == nullptr || (other.position().xy() - place).length() > kTakenWith) continue;
+    if (standing->bites_++ == 0) other.hide();
+    taken_.push_back(other);
   }
 }
 

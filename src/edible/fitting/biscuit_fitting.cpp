@@ -41,7 +41,7 @@ void OreoBisCol::on_trigger_enter(Object piece) {
   find("click-3").audio().play();
   object().clips().enable();
   object().child(fit->layer).show();
-  object().punch_scale({0.1f, 0.1f}, 0.5f, 1, 0.5f);
+  object().punch_scale({0.1f, 0.1f}, 0.5f, 1, 0.5f).ease(Ease::Linear);
 
   int& fitted = find_component<BiscutFitting>().A;
   if (++fitted == BiscutFitting::kBiscuits) {

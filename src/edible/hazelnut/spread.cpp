@@ -2,6 +2,7 @@
 
 #include "edible/drag_eadible.h"
 #include "shared/steps.h"
+#include "shell/touch_button.h"
 #include "shell/zembra.h"
 
 namespace gloop {
@@ -29,11 +30,14 @@ void NutellaScene::NutellaOpen() {
 }
 
 Sequence NutellaScene::KnifeClick() {
+  // A press that began as the knife's button went off, from a finger that landed beside the one
+  // that took the scoop, comes too late: the scoop is on its way, or the jar is scraped clean.
+  if (!knife.get<TouchButton>().enabled() || A >= std::ssize(NutellaSp)) co_return;
   zembra::hit(knife.child(0));
   find("hand1").hide();
   find("hand2").show();
   zembra::but_off(knife);
-  knife.punch_rotation({37, 0, 0}, 1, 2);
+  knife.punch_rotation({37, 0, 0}, 1, 2).ease(Ease::Linear);
   co_await seconds(0.5f);
 
   knife.child(0).show();
@@ -59,7 +63,7 @@ Sequence NutellaBowlCollision::receive_scoop(Object knife) {
 
   knife.child(0).hide();
   Nuetellain.at(A++).show();
-  bounce(object(), 0.2f);
+  bounce(object(), 0.2f).ease(Ease::Linear);
   co_await seconds(1);
 
   hop_to(knife, PreviousPosition);

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/world.h"
@@ -56,6 +57,10 @@ void Component::cancel_calls() { scheduler().cancel_calls(*this); }
 
 void Component::add_handler(std::string_view message, std::function<void(Component&, int)> call) {
   handlers_.push_back({std::string(message), std::move(call)});
+}
+
+bool Component::handles(std::string_view message) const {
+  return std::ranges::any_of(handlers_, [&](const Handler& h) { return h.message == message; });
 }
 
 bool Component::receive(std::string_view message, int number) {

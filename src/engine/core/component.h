@@ -56,6 +56,8 @@ class Component : public std::enable_shared_from_this<Component> {
 
   // Runs the handler of that name, and says whether there is one.
   bool receive(std::string_view message, int number);
+  // Whether it has a handler of that name.
+  bool handles(std::string_view message) const;
 
   // --- Called by the engine ---
 

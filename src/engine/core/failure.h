@@ -14,6 +14,7 @@ class StepFailure : public std::runtime_error {
 };
 
 void log(std::string line);
+void log_info(const std::string& line);  // what is as it should be, though it may look amiss
 void log_warning(const std::string& line);
 void log_error(const std::string& line);
 

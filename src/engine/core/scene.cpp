@@ -28,6 +28,7 @@ std::shared_ptr<void>& run_state_slot(const std::type_info& type) {
 }
 
 void log(std::string line) { World::current().write_log(std::move(line)); }
+void log_info(const std::string& line) { log("info: " + line); }
 void log_warning(const std::string& line) { log("warning: " + line); }
 void log_error(const std::string& line) { log("error: " + line); }
 

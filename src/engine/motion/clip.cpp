@@ -161,6 +161,14 @@ void ClipPlayer::advance(float time) {
   send_events(from, time_);
 }
 
+std::vector<std::string> ClipPlayer::event_messages() const {
+  std::vector<std::string> messages;
+  for (const Clip& clip : clips_) {
+    for (const Clip::Event& event : clip.events_) messages.push_back(event.message);
+  }
+  return messages;
+}
+
 void ClipPlayer::send_events(double from, double to) {
   const int restarts = restarts_;
   // A handler may start another clip, or remove this player.

@@ -98,6 +98,8 @@ class ClipPlayer : public Component {
   void rewind();
   const std::string& current() const { return clips_.at(current_).name_; }
   float progress() const;  // 0 to 1 through the current clip
+  // The messages that the events of all its clips send to its object.
+  std::vector<std::string> event_messages() const;
 
   void on_enable() override;
   void on_disable() override;

@@ -5,6 +5,7 @@
 namespace gloop {
 
 void Actions::send(Object target, std::string message, int number) {
+  messages_.push_back({target, message});
   add([target, message = std::move(message), number] { target.send(message, number); });
 }
 

@@ -34,13 +34,24 @@ class Actions {
 
   // In a copy of a template, a target inside the template becomes the one inside the copy.
   void send(Object target, std::string message, int number = 0);
-  void clear() { actions_.clear(); }
+  void clear() {
+    actions_.clear();
+    messages_.clear();
+  }
+
+  struct Message {
+    Object target;
+    std::string message;
+  };
+  // What send() has added, for checking that each message has a handler.
+  const std::vector<Message>& messages() const { return messages_; }
 
   // A failure of one action is reported in the name of `source`, and the others still run.
   void run(const Component& source) const;
 
  private:
   std::vector<std::function<void()>> actions_;
+  std::vector<Message> messages_;
 };
 
 }  // namespace gloop

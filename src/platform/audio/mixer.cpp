@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/sound/audio_source.h"
+#include "platform/audio/quiet_alsa.h"
 
 namespace gloop {
 namespace {
@@ -45,6 +46,7 @@ Mixer::Mixer() {
                              .samples = kBufferSamples,
                              .callback = fill_buffer,
                              .userdata = &mix_};
+  quiet_alsa();
   const bool has_audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (has_audio) device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   if (has_device()) {

@@ -18,7 +18,8 @@ class PreferencesFile {
 
   explicit PreferencesFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-  // A damaged file is renamed to *.damaged, and gives no values.
+  // A damaged file is renamed to *.damaged, and gives no values. One that cannot be renamed is left
+  // as it is, and nothing is saved over it.
   void load(Preferences& preferences);
   // Saves what has changed, at most once in kSaveInterval, without waiting for the disk.
   void poll(const Preferences& preferences, Clock::time_point now = Clock::now());
@@ -35,6 +36,7 @@ class PreferencesFile {
   std::future<std::string> saving_;  // gives what went wrong, if anything
   Clock::time_point next_save_;
   bool failing_ = false;
+  bool kept_from_disk_ = false;  // a damaged file could not be moved aside
 };
 
 }  // namespace gloop

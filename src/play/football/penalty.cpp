@@ -1,6 +1,7 @@
 #include "play/football/penalty.h"
 
 #include "play/football/football_scene.h"
+#include "shell/counters.h"
 #include "shell/game_manager.h"
 
 namespace gloop {
@@ -67,7 +68,7 @@ void PoolCol::on_collision(const Collision& collision) {
     crowd.audio().play();
     crowd.particles().play();
   }
-  FootballScene::set_FootballInt(FootballScene::FootballInt() + 1);
+  FootballScene::set_FootballInt(add_to_counter(FootballScene::FootballInt(), 1));
   end_kick(*this, collision.other, 0.5f);
 }
 

@@ -19,9 +19,15 @@ constexpr float kBrim = 0.55f;  // the height of the hat's opening
 constexpr int kRoundSeconds = 30;
 constexpr int kSweetsPerBomb = 4;
 
+// What falls is drawn over the score and time plates, so that each sweet is seen whole from the
+// moment it comes over the top edge; the hat's front still hides what drops into it.
 constexpr int kHatBack = 0;
-constexpr int kFalling = 5;
-constexpr int kHatFront = 10;
+constexpr int kFalling = order::kPanel + 5;
+constexpr int kHatFront = kFalling + 5;
+constexpr int kBlast = kHatFront + 1;
+// Sweets and bombs are drawn and caught at this size, big enough to follow with an eye and a
+// finger.
+constexpr float kFallingScale = 1.45f;
 
 constexpr TextStyle kCounterStyle{.size = 0.3f, .color = kWhite, .max_width = 1.45f};
 
@@ -64,9 +70,10 @@ class Celebration : public Component {
   }
 };
 
-// A plate at the top of the view; it returns the label.
+// A plate at the top of the view; it returns the label. It stands in the scene, not on the view's
+// overlay, so that what falls can be drawn over it.
 Prop add_counter(const char* name, const char* picture, float x, std::string text) {
-  return add_readout(overlay().spawn("Plate").at({x, 2.65f}), art(picture),
+  return add_readout(spawn("Plate").at({x, kMiddle + 2.65f}), art(picture),
                      {name, {0.35f, 0}, kCounterStyle, std::move(text)});
 }
 
@@ -91,6 +98,7 @@ Prop add_hat() {
 
 Prop add_falling(std::string name, std::string tag, Sprite picture) {
   const Prop thing = spawn(std::move(name)).tagged(std::move(tag)).picture(picture, kFalling);
+  thing.scaled(kFallingScale);
   thing.add<Body2D>().gravity_scale = 0.12f;  // three seconds from the top to the hat
   thing.clip(Clip(1.3f).looping().swing(Channel::PoseAngle, -16, 16));
   return thing.with<CircleCollider2D>(0.3f);
@@ -119,7 +127,7 @@ Prop add_explosion() {
                            .size = {0.7f, 1.1f}};
 
   const Prop explosion = spawn("Explosion").sound(sfx("explosion")).with<Blast>();
-  explosion.picture(art("bang"), order::kPanel)
+  explosion.picture(art("bang"), kBlast)
       .clip(Clip(0.6f)
                 .track(Channel::PoseScale, {{0, 0.3f}, {0.25f, 1.1f}}, Ease::OutBack)
                 .track(Channel::Alpha, {{0, 1}, {0.35f, 1}, {0.6f, 0}}));

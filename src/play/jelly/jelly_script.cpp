@@ -3,6 +3,7 @@
 #include "engine/widgets/widgets.h"
 #include "shared/list_sweep.h"
 #include "shared/steps.h"
+#include "shell/counters.h"
 #include "shell/game_manager.h"
 #include "shell/navigation.h"
 #include "shell/zembra_ads.h"
@@ -102,7 +103,7 @@ void FridgeCollide::on_trigger_enter(Object other) {
 }
 
 void FridgeCollide::CoinDOne() {
-  set_LevelNumber(LevelNumber() + 1);
+  set_LevelNumber(add_to_counter(LevelNumber(), 1));
   find("CoinSound").audio().play();
   show_coins();
 }

@@ -16,7 +16,9 @@ constexpr Folder art{"play/pony_flight"};
 constexpr float kMiddle = PipeMove::kEndOfCourse + 0.9f + kView.right;
 constexpr Vec2 kPonyAt{kMiddle - 2, 0.4f};
 constexpr float kPonyRadius = 0.3f;  // much less than its picture, so that a graze is forgiven
-constexpr float kGap = 3;
+constexpr float kGap = 2.7f;
+// The bank of clouds along the top, which the score sits on and the course's clouds hang from.
+constexpr float kSkyBank = 2.1f;
 constexpr float kTowerWidth = 0.9f;
 constexpr float kGround = -2.45f;
 constexpr float kCourseSpeed = LandControl::kPattern / LandControl::kPatternTime;
@@ -24,6 +26,7 @@ constexpr float kCourseSpeed = LandControl::kPattern / LandControl::kPatternTime
 constexpr int kFarClouds = -20;
 constexpr int kTowers = -10;
 constexpr int kNearClouds = 0;
+constexpr int kSkyClouds = 5;
 constexpr int kPony = 10;
 
 Prop add_zone(const Prop& prop, Vec2 size, Vec2 centre = {}) {
@@ -34,8 +37,9 @@ Prop add_zone(const Prop& prop, Vec2 size, Vec2 centre = {}) {
 void add_sky() {
   camera().object().set_position({kMiddle, 0, -10});
   set_stage(art("sky")).at({kMiddle, 0});
-  // It keeps the pony in the view, and so below the top of every obstacle.
-  spawn("Ceiling").at({kPonyAt.x, kView.top + 0.8f}).with<BoxCollider2D>(Vec2{4, 2});
+  // It keeps the pony below the bank of clouds at the top, and so below every hanging cloud.
+  spawn("Ceiling").at({kPonyAt.x, kSkyBank + 0.9f}).with<BoxCollider2D>(Vec2{4, 2});
+  spawn("SkyBank").at({kMiddle, kView.top}).picture(art("sky_bank"), kSkyClouds);
 
   // The pony's flight ends at the far bank, and it sinks on into the near one.
   const auto add_bank = [](std::string name, const char* picture, int order, float top) {
@@ -65,7 +69,8 @@ Prop add_spawner() {
   PipeSpawner& spawner = prop.add<PipeSpawner>();
   spawner.pipe = {add_obstacle("macarons", "blue"), add_obstacle("ice_cream", "purple"),
                   add_obstacle("cake", "pink")};
-  spawner.heights = {0.1f, 0.4f, 0.7f, 1};
+  // Every gap lies between a tower's top and a cloud that hangs well below the bank.
+  spawner.heights = {-0.5f, -0.15f, 0.15f, 0.45f};
   return prop;
 }
 

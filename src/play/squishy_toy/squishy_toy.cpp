@@ -4,6 +4,7 @@
 
 #include "shared/list_sweep.h"
 #include "shared/steps.h"
+#include "shell/counters.h"
 #include "shell/navigation.h"
 #include "shell/touch_button.h"
 #include "shell/zembra.h"
@@ -83,7 +84,7 @@ void SquishyToy::on_physics_step() {
 }
 
 void SquishyToy::add_point() {
-  set_ToyInt(ToyInt() + 1);
+  set_ToyInt(add_to_counter(ToyInt(), 1));
   CoinText.label().text = std::to_string(ToyInt());
 }
 

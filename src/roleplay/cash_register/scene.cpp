@@ -143,7 +143,7 @@ void add_belt(CashRegistry& registry) {
   registry.Item = spawn("Good")
                       .tagged("Price")
                       .at({5.4f, kBeltStop.y})
-                      .scaled(1.25f)
+                      .scaled(1.75f)
                       .picture(registry.ShopItems[0], kCarriedOrder)
                       .touch_box()
                       .off<BoxCollider>()
@@ -151,12 +151,13 @@ void add_belt(CashRegistry& registry) {
                       .with<TweenAnimation>(ride, true)
                       .as_template();
 
-  const Prop price = spawn("TagText").at(kBeltStop + Vec2{0.06f, 1.15f});
+  const Prop price = spawn("TagText").at(kBeltStop + Vec2{0.06f, 1.4f});
   registry.TagText = price.text("", {.size = 0.52f}, 6).hidden();
   price.spawn("tag").at({-0.08f, 0}).picture(art("price_tag"), 5).with<ShownWith>(price);
 
-  const Prop pack = spawn("Pack").at({CashRegistry::kPackAwayX, kPackY}).picture(art("bag"), 5);
-  pack.trigger({1.6f, 1.8f}).with<packCollide>();
+  // Drawn a little smaller, so that it stands clear of the edge where it waits open.
+  const Prop pack = spawn("Pack").at({CashRegistry::kPackAwayX, kPackY}).scaled(0.85f);
+  pack.picture(art("bag"), 5).trigger({1.9f, 2.1f}).with<packCollide>();
 }
 
 void add_customer(CashRegistry& registry) {
@@ -218,6 +219,7 @@ void add_hints(CashRegistry& registry) {
 void build_cash_register() {
   set_scenery(art("shop"));
   spawn("counter").picture(art("counter"), order::kTable);
+  spawn("Sweets").at({3.55f, -0.36f}).picture(art("sweets_jar"), order::kTable);
 
   auto& registry = add_controller<CashRegistry>();
   add_controller<CashManager>();

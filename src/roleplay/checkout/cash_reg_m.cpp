@@ -48,6 +48,13 @@ void CashRegM::call_to_counter(int position) const {
   if (!scanned(good(position))) good(position).move_x(-3.36f, 1.2f).ease(Ease::Linear);
 }
 
+std::optional<int> CashRegM::first_unscanned() const {
+  for (int position = 0; position < kListLength; ++position) {
+    if (!scanned(good(position))) return position;
+  }
+  return std::nullopt;
+}
+
 void CashRegM::FstMove() { find("Riksha").resume_tweens("1"); }
 
 void CashRegM::secondmove() {
@@ -141,7 +148,10 @@ void CashRItemDetection::on_trigger_enter(Object other) {
   SearchField.activate();
   find("CashRegIndi").hide();
   if (*position == 0) object().parent().child(1).activate();
-  if (*position < kLastPosition) return find_component<CashRegM>().call_to_counter(*position + 1);
+  // Goods may be billed and scanned out of turn: the till is done only when none is left, and
+  // only the first good still to scan is called, so that two never stand on the counter at once.
+  const CashRegM& till = find_component<CashRegM>();
+  if (const std::optional<int> next = till.first_unscanned()) return till.call_to_counter(*next);
 
   chime("printer");
   find("RECIETE").scale_y(0.25f, 1.2f).ease(Ease::Linear);

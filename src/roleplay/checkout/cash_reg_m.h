@@ -53,6 +53,8 @@ class CashRegM : public Component {
   void NextClick();
 
   void call_to_counter(int position) const;
+  // The bill position of the first good that has not been put aside yet.
+  std::optional<int> first_unscanned() const;
   bool searching() const { return searching_; }
 
   void on_create() override;

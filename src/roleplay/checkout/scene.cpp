@@ -1,4 +1,5 @@
-// The checkout: the screen above, the belt and the scanner below, the market's door on the right.
+// The checkout: the screen above the belt, the scanner beside it, the market's door on the right.
+// All that the child looks at while typing stays above the keyboard, which docks below the belt.
 
 #include "engine/widgets/button.h"
 #include "kit/kit.h"
@@ -12,9 +13,12 @@ namespace gloop {
 namespace {
 
 constexpr Folder art{"roleplay/checkout"};
-constexpr Vec2 kMonitor{-0.8f, 1.7f};
-constexpr Vec2 kScanner{-3.4f, -0.45f};
-constexpr Vec2 kPrinter{1.25f, -0.85f};
+constexpr Vec2 kMonitor{-0.35f, 1.75f};
+constexpr float kBelt = -0.6f;              // the y of the goods on it
+constexpr Vec2 kCounter{0, kBelt + 1.75f};  // the goods ride 1.75 below its pivot
+constexpr Vec2 kScanner{-3.95f, 0.85f};     // over the end of the belt
+constexpr float kScannerSize = 0.8f;
+constexpr Vec2 kPrinter{1.3f, -1.55f};  // in the front of the counter
 constexpr int kCounterOrder = 8;
 
 // The sign of a search stays after the result, but it turns only while the search runs.
@@ -34,7 +38,7 @@ void add_arrival(CashRegM& till) {
   const Prop shopper = till.Charcters.at(ShoppingManager::instance().PrevSelectedChar.value_or(0));
   till.chrac0 = shopper.hidden();
   shopper.clips().enable();
-  const Tween walk = shopper.move_to({2.9f, -1.45f}, 1.5f).ease(Ease::Linear).id("1").pause();
+  const Tween walk = shopper.move_to({3.3f, -0.95f}, 1.5f).ease(Ease::Linear).id("1").pause();
   walk.on_complete(&till, [shopper] {
     shopper.clips().rewind();
     shopper.clips().disable();
@@ -55,7 +59,7 @@ void add_goods(CashRegM& till, const Object& scanner) {
   }
   float x = -2.2f;
   for (const int item : ShoppingManager::instance().ShopedIndexs) {
-    till.ShoppedThings.at(item).set_position({std::exchange(x, x + 1.1f), -1.75f});
+    till.ShoppedThings.at(item).set_position({std::exchange(x, x + 1.1f), kBelt});
   }
 }
 
@@ -112,12 +116,13 @@ Prop add_bill(CashRegM& till, const Prop& monitor) {
 
 Prop add_scanner() {
   const Prop station = spawn("Station");
-  const Prop scanner = station.spawn("Scanner").at(kScanner);
+  const Prop scanner = station.spawn("Scanner").at(kScanner).scaled(kScannerSize);
   scanner.picture(art("scanner"), kCounterOrder + 1).trigger({1.6f, 1.3f}, {0, 0.1f});
-  const Prop bag = station.spawn("Bag").at({-1.38f, -0.88f}).scaled(0.68f);
+  // The scanned goods go into a bag in front of the counter.
+  const Prop bag = station.spawn("Bag").at({-3.4f, -2.2f}).scaled(0.68f);
   bag.picture(kGoodsArt("full_bag"), kCounterOrder + 1).inactive();
   scanner.spawn("glitter4").emits(sparkle_burst(), order::kEffects);
-  add_arrow("CashRegIndi", kScanner + Vec2{0.8f, 0.4f}, -90);
+  add_arrow("CashRegIndi", kScanner + Vec2{0.75f, 0.2f}, -90);
 
   spawn("Printer").at(kPrinter).picture(art("printer"), kCounterOrder + 1);
   add_paper(spawn("RECIETE").at(kPrinter), kGoodsArt("receipt"), kCounterOrder + 3, 0.25f);
@@ -129,13 +134,14 @@ Prop add_scanner() {
 
 void build_checkout() {
   set_stage(art("market"));
-  spawn("counter").picture(art("counter"), kCounterOrder);
+  spawn("counter").at(kCounter).picture(art("counter"), kCounterOrder);
   auto& till = add_controller<CashRegM>();
   add_arrival(till);
 
   const Prop scanner = add_scanner();
   add_goods(till, scanner);
-  const Prop monitor = spawn("Monitor").at(kMonitor).picture(art("monitor"), kCounterOrder + 2);
+  // Its stand goes down behind the counter.
+  const Prop monitor = spawn("Monitor").at(kMonitor).picture(art("monitor"), kCounterOrder - 1);
   till.ALL = {add_bill_button(till, monitor), add_search(till, monitor), add_bill(till, monitor)};
   for (const Object& part : till.ALL) part.deactivate();
 

@@ -11,7 +11,7 @@ namespace gloop {
 namespace {
 
 constexpr Folder art{"roleplay/supermarket"};
-constexpr float kBoards[] = {1, -0.2f};  // the heights of the two shelves
+constexpr float kBoards[] = {1, 0};  // the heights of the two shelves, clear of the shopper's head
 constexpr int kTrolleyOrder = 6;
 
 // A finger that slides off a walk button sends no release, and the walk goes on to the end of the
@@ -59,7 +59,9 @@ void add_shelves(ShoppingManager& shop) {
 }
 
 void add_list(ShoppingManager& shop) {
-  const Prop list = overlay().spawn("List").at({0, 2.62f}).picture(art("list"), order::kPanel - 3);
+  // Up in the awning, above the signs of the bays.
+  const Prop list = overlay().spawn("List").at({0, 2.79f}).scaled(0.75f);
+  list.picture(art("list"), order::kPanel - 3);
   for (int position = 0; position < kListLength; ++position) {
     const Prop slot = list.spawn("Wanted" + std::to_string(position + 1));
     slot.at({-1.05f + 0.9f * static_cast<float>(position), 0}).picture({}, order::kPanel - 1);
@@ -91,7 +93,7 @@ Prop add_trolley(ShoppingManager& shop) {
 
   shop.Charcters = add_figures(cart, {-1.9f, 0}, 1);
   shop.PrevSelectedChar = random_int(0, static_cast<int>(kPassengers.size()) - 1);
-  Prop(shop.Charcters[shop.PrevSelectedChar]).scaled(-0.47f, 0.47f).activate();
+  Prop(shop.Charcters[shop.PrevSelectedChar]).scaled(-0.43f, 0.43f).activate();
   return cart;
 }
 

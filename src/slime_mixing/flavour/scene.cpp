@@ -42,7 +42,7 @@ void add_choice(MixingFlavour& scene) {
 
 void add_pan(MixingFlavour& scene) {
   const Prop pan = frying_pan();
-  add_layer(pan, "Mixing", kMixingArt("plain_slime"), kPanMiddle)
+  add_layer(pan, "Mixing", kMixingArt("plain_slime", "pearl"), kPanMiddle)
       .scaled(1, kPanSquash)
       .with<Wobble>();
   scene.Frypan = pan;

@@ -26,16 +26,23 @@ std::vector<Object> add_layers(const Prop& bowl) {
   return {water, borax, glue, foam, paste};
 }
 
-// One clip serves the stir and the kneading, in which the streaky mix turns into smooth slime.
+// One clip serves the stir and the kneading, in which the streaky mix turns into smooth slime. The
+// unicorn's slime goes on to its moulds as it is, so it is pink here already, as in the recipe
+// book; the other recipes colour the pearly base slime in their own scenes.
 void add_slime(const Prop& bowl, const Object& bar) {
   constexpr float kBoth = 2 * kStirTime;
+  const bool pink = MixingScript::recipe_entry(game()) == MixingScript::kUnicornEntry;
   const Prop smooth = bowl.spawn("smooth slime").at({0, -0.1f}).scaled(1, 0.6f);
-  smooth.picture(art("plain_slime"), order::kMix + 1).faded(0).with<Wobble>();
+  smooth.picture(art("plain_slime", pink ? "pink" : "pearl"), order::kMix + 1)
+      .faded(0)
+      .with<Wobble>();
   const Clip clip = stir_clip("StopSlime2nd", kBoth)
                         .event(kStirTime, "StopSlime1st")
                         .on(smooth)
                         .track(Channel::Alpha, {{0, 0}, {kStirTime, 0}, {kBoth, 1}}, Ease::InQuad);
-  add_mix(bowl, "mix-3", art("mix", "milky"), clip).faded(0).with<MixingStopBorax>(bar);
+  add_mix(bowl, "mix-3", art("mix", pink ? "rosy" : "milky"), clip)
+      .faded(0)
+      .with<MixingStopBorax>(bar);
   bowl.spawn("Part1").emits(stir_bubbles({2.4f, 1}), order::kStream);
 }
 

@@ -20,7 +20,7 @@ constexpr struct {
     {&GameManager::PopSlime, 19},      {&GameManager::MagnetMain, 17},
     {&GameManager::CosmeticSLime, 15}, {&GameManager::Mixbottles, 12},
     {&GameManager::CheckHalo, 9},      {&GameManager::MermaidSlime, 13},
-    {&GameManager::ChoclateSlime, 14}, {&GameManager::HorseBool, 11},
+    {&GameManager::ChoclateSlime, 14}, {&GameManager::HorseBool, MixingScript::kUnicornEntry},
 };
 constexpr int kFlavourEntry = 5;
 
@@ -95,11 +95,13 @@ Sequence MixingScript::Saltie() {
   wake(find("Shaving"));
 }
 
-void MixingScript::NextNew() {
+int MixingScript::recipe_entry(const GameManager& game) {
   for (const auto& [flag, entry] : kRecipes) {
-    if (game().*flag) return load_through_loading_screen(entry);
+    if (game.*flag) return entry;
   }
-  load_through_loading_screen(kFlavourEntry);
+  return kFlavourEntry;
 }
+
+void MixingScript::NextNew() { load_through_loading_screen(recipe_entry(game())); }
 
 }  // namespace gloop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "shell/game_manager.h"
 
 namespace gloop {
 
@@ -24,6 +25,9 @@ class MixingScript : public Component {
   // Shakes the salt, and hands over to the shaving foam.
   void Namak() { run(Saltie()); }
   void NextNew();
+  // The loading screen's entry of the recipe's own scene, to which NextNew() leads.
+  static int recipe_entry(const GameManager& game);
+  static constexpr int kUnicornEntry = 11;
 
   void on_start() override;
   void on_frame() override;

@@ -155,8 +155,8 @@ void build_floral() {
   add_petal_bowl(scene);
   add_grinder();
   add_pan();
-  next_button("Next", scene.object(), "next");
-  next_button("next1", scene.object(), "Next1");
+  on_press(next_button("Next", scene.object(), "next"));
+  on_press(next_button("next1", scene.object(), "Next1"));
 }
 
 }  // namespace gloop

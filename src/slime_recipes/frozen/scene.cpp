@@ -24,7 +24,7 @@ void add_borax_step(FrozenMixingScript& scene) {
   borax.spoon.add<DragFrozen>().Bar = borax.bar;
   hop_to(borax.cup, BoraxCup::kPlace);
   hop_to(borax.jug, BoraxCup::kJugPlace).delay(0.5f);
-  scene.CloseBorax = {stage, next_button("next", scene.object(), "Next")};
+  scene.CloseBorax = {stage, on_press(next_button("next", scene.object(), "Next"))};
 }
 
 // In the order of FrozenBowlCol::Initems. The last two to be poured lie on the kneaded slime.
@@ -166,7 +166,7 @@ void add_bowl_step(FrozenMixingScript& scene) {
   hop_to(bowl, kBowl).id(scene.kEntrance).pause();
   hop_to(jug, BoraxCup::kJugPlace).delay(0.5f).id(scene.kEntrance).pause();
   scene.StartNext = {bowl, jug};
-  next_button("next1", scene.object(), "Next1");
+  on_press(next_button("next1", scene.object(), "Next1"));
 }
 
 }  // namespace

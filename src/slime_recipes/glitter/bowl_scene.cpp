@@ -97,7 +97,7 @@ void build_glitter_bowl() {
 
   guide(tool<DragNew1>("Spoon", art("spoon")), Gesture::stir(kBowl));
   spawn("Mixing").looping_sound(sfx("stir"));
-  next_button("next", scene.object(), "Next");
+  on_press(next_button("next", scene.object(), "Next"));
 }
 
 }  // namespace gloop

@@ -73,11 +73,11 @@ void add_unpacking(GliMain& scene) {
   for (int i = 0; const Packed& thing : things) pack(thing, "U" + std::to_string(i++), box, tray);
 
   const Prop closed = spawn("box_closed").at(kBox).picture(art("box_closed"), order::kItem);
-  make_button(closed.clip(bob()), scene.object(), "BoxOpen");
+  press_button(closed.clip(bob()), scene.object(), "BoxOpen");
   scene.Hand = hint_hand("Hand", kBox);
   scene.OpenBox = box;
   scene.PreScene = {box, tray};
-  next_button("next", scene.object(), "Next");
+  on_press(next_button("next", scene.object(), "Next"));
 }
 
 // The jar rocks and hops, while the glitter whirls up and colours all the water.
@@ -178,7 +178,7 @@ Prop add_cap(const Prop& group, int number, const Object& scene) {
   const Prop cap = group.spawn("Cap" + std::to_string(number)).at({8, -1.2f});
   cap.picture(art("cap", kGlitterPalettes[number]), order::kItem).with<Shadow>();
   hint_hand("CapHand", {}).under(cap);
-  return make_button(cap, scene, "BottleCap");
+  return press_button(cap, scene, "BottleCap");
 }
 
 Prop add_bottle(const GliMain& scene) {
@@ -209,7 +209,7 @@ void add_jars(GliMain& scene) {
     scene.MobileIcon.push_back(icon.clip(Clip(0.45f).looping().swing(Channel::PoseAngle, -14, 14)));
   }
   spawn("ShakeSound").looping_sound(sfx("shake"));
-  next_button("next1", scene.object(), "Next1");
+  on_press(next_button("next1", scene.object(), "Next1"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // PopPiping: each colour is poured into a piping bag, and the four are tied into one.
 
 #include "kit/kit.h"
+#include "kit/watchers.h"
 #include "shared/drag.h"
 #include "slime_recipes/popit/piping.h"
 #include "slime_recipes/popit/popit.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr Folder art = kPopitArt;
 constexpr float kBundleX = -0.67f;
+constexpr float kNozzleWaits = -5;  // below the view, until the bags are full
 
 // A bowl pours over the back of its bag, and its stream ends behind the slime in there.
 enum Order { kBagBack = 10, kBowlBack, kSlime, kBowlFront, kStream, kFilling, kBagFront };
@@ -53,7 +55,8 @@ Prop add_bowl(const std::string& digit, const std::string& palette) {
 }
 
 void add_bundle(PipingFill& scene) {
-  const Prop nozzle = spawn("Nozzle").at({kBundleX, -5}).picture(art("nozzle"), order::kItem + 1);
+  const Prop nozzle =
+      spawn("Nozzle").at({kBundleX, kNozzleWaits}).picture(art("nozzle"), order::kItem + 1);
   nozzle.spawn("saucer").at({0, -1.05f}).picture(art("saucer"), order::kTable);
   for (int number = 0; number < kPopBowls; ++number) {
     const float aside = from_middle(number);
@@ -81,10 +84,10 @@ void build_pop_piping() {
   set_stage(art("icing_shop")).scaled(1.55f);
   spawn("Woosh").sound(sfx("woosh"));
   spawn("LiquidSound").sound(sfx("pour_thick"));
-  spawn("Cloth")
-      .at({2.36f, 7})
-      .scaled(0.68f, 0.8f)
-      .picture(kProps("cloth", "purple"), order::kTable);
+  // A doily just under the bowl that waits on it, which goes once the last bowl has been poured.
+  const Prop doily = spawn("Cloth").at({2.36f, 7}).picture(art("doily"), order::kTable);
+  doily.add<Once>([] { return find("Nozzle").position().y > kNozzleWaits; },
+                  [doily] { doily.move_y(-6, 1).ease(Ease::InBack); });
 
   PipingFill& scene = add_controller<PipingFill>();
   scene.cameraaa = camera().object();

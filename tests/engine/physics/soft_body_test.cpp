@@ -1,5 +1,10 @@
 #include "engine/physics/soft_body.h"
 
+#include <fmt/format.h>
+
+#include <bit>
+#include <cstdint>
+
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/shape_match.h"
 #include "engine/physics/touch_area.h"
@@ -123,6 +128,49 @@ TEST_F(SoftBodies, SurviveWildDragging) {
     EXPECT_NEAR(area_of(jelly.ring()) / area, 1, 0.1f);
     jelly.object().deactivate();
   }
+}
+
+// The bits of numbers, in the order given (64-bit FNV-1a).
+class Fingerprint {
+ public:
+  void add(float value) {
+    for (std::uint32_t bits = std::bit_cast<std::uint32_t>(value), i = 0; i < 4; ++i, bits >>= 8) {
+      hash_ = (hash_ ^ (bits & 0xff)) * 0x100000001b3;
+    }
+  }
+  void add(Vec2 point) {
+    add(point.x);
+    add(point.y);
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xcbf29ce484222325;
+};
+
+// Two jellies and a block tumble down a ramp and onto each other, and must end in the very same
+// bits on every build: a change of compiler, flags or update order shows here first. When a change
+// is meant to move things, the other tests say whether they still behave; then write the new value.
+TEST_F(SoftBodies, ADropEndsInTheSameBitsOnEveryBuild) {
+  spawn("Ramp").at({-1.5f, -1.2f}).turned(-20).with<BoxCollider2D>(Vec2{4.5f, 0.4f});
+  SoftBody& round = jelly_at({-2.8f, 1.8f}, circle_outline(0.8f));
+  SoftBody& star = jelly_at({-1, 1.6f}, star_outline(1, 0.6f));
+  star.firmness = 0.7f;
+  round.add_velocity({1.5f, 0});
+  const Prop block =
+      spawn("Block").at({0.4f, 2.6f}).turned(30).with<BoxCollider2D>(Vec2{0.7f, 0.7f});
+  block.add<Body2D>().bounce = 0.3f;
+  frames(300);
+
+  Fingerprint state;
+  for (const SoftBody* jelly : {&round, &star}) {
+    for (const Vec2 point : jelly->ring()) state.add(point);
+    state.add(jelly->velocity());
+    state.add(jelly->object().angle());
+  }
+  state.add(block.position().xy());
+  state.add(block.angle());
+  EXPECT_EQ(state.value(), 0xeca89acdb1df670a) << fmt::format("{:#018x}", state.value());
 }
 
 }  // namespace

@@ -154,6 +154,7 @@ class Child {
 
   Recorder recorder_;
   TouchSizeWatch touch_sizes_;
+  WristWatch wrist_;
   std::filesystem::path recording_;
   Manner manner_;
   std::array<std::optional<Vec2>, Playthrough::kFingers> fingers_;

@@ -54,6 +54,7 @@ void Child::down(int finger, Vec2 point) {
   if (fingers_.at(finger)) give_up(fmt::format("finger {} is down already", finger));
   if (point != kView.clamp(point).xy()) give_up(Spot(point).name() + " is out of view");
   fingers_[finger] = point;
+  if (finger == kHand) wrist_.pressed(point);
   recorder_.down(finger, point);
 }
 

@@ -1,5 +1,6 @@
 #include "routes/support/edible_steps.h"
 
+#include "drive/survey.h"
 #include "edible/candy_colors.h"
 #include "routes/support/stirring.h"
 
@@ -15,6 +16,22 @@ void pour_marshmallows_and_oil(Child& child, const char* vessel) {
 void expect_colour(Child& child, const Thing& thing, int colour) {
   const std::string& picture = child.wait_to_see(thing).sprite().picture().name();
   EXPECT_TRUE(picture.ends_with(kCandyLooks.at(colour))) << thing.name() << " shows " << picture;
+}
+
+// The toppings and sprinkles that are drawn where a bite has eaten the slime beneath their middle.
+int floating_over_bites() {
+  constexpr float kBitten = 0.5f;  // from the middle of a bite
+  int floating = 0;
+  for (const Object& decoration : find("slime-1").children()) {
+    if (decoration.name() == "Smiley" || decoration.name() == "Biscuit") continue;
+    if (!decoration.active() || !drawn_area(decoration)) continue;
+    for (const Object& bite : find("ToppingParent").children()) {
+      if ((bite.position() - decoration.position()).xy().length() > kBitten) continue;
+      ++floating;
+      break;
+    }
+  }
+  return floating;
 }
 
 // One of a grid of 30 points all over the slime.
@@ -168,10 +185,18 @@ void decorate_and_eat(Child& child, int colour) {
     child.wait(0.3f);
   }
   EXPECT_EQ(find("ToppingParent").child_count(), 26);
+  EXPECT_EQ(floating_over_bites(), 0);
+  const auto drawn = [] {
+    return std::ranges::count_if(find("slime-1").children(), [](const Object& decoration) {
+      return decoration.active() && drawn_area(decoration).has_value();
+    });
+  };
+  const auto drawn_while_bitten = drawn();
   child.tap("EatAgain");
   child.wait(1);
   EXPECT_EQ(find("ToppingParent").child_count(), 0);
   EXPECT_EQ(find("slime-1").child_count(), decorations);
+  EXPECT_GT(drawn(), drawn_while_bitten);  // what the bites took is back
   child.tap("Next1");
   child.wait_for_scene("1.Selection");
 }

@@ -4,6 +4,7 @@
 
 #include "routes/support/stirring.h"
 #include "shell/game_manager.h"
+#include "slime_mixing/recipe_book/recipes.h"
 
 namespace gloop {
 
@@ -48,11 +49,26 @@ void mix_in_bowl(Child& child) {
   stir_until_offered(child, "HandSlime", {0, 0.5f}, 0.5f, "next1");
 }
 
+namespace {
+
+// The unicorn's slime leaves the bowl for its moulds as it is, so it shows the look that the recipe
+// book gives it; the other recipes colour the pearly base slime later.
+std::string expected_base_look() {
+  if (!game().HorseBool) return "pearl";
+  const std::vector<Recipe> book = recipes();
+  const auto unicorn = std::ranges::find(book, std::string_view("Unicorn"), &Recipe::title);
+  return unicorn == book.end() ? "" : unicorn->look;
+}
+
+}  // namespace
+
 void mix_base_slime(Child& child) {
   child.wait_for_scene("Mixing2");
   mix_in_pan(child);
   dissolve_borax(child);
   mix_in_bowl(child);
+  EXPECT_EQ(child.wait_to_see("smooth slime").sprite().picture().name(),
+            "slime_mixing/mixing/plain_slime." + expected_base_look());
   child.tap("next1");
 }
 

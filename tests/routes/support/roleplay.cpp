@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "drive/survey.h"
+#include "roleplay/airport/entrance/entrance_manager.h"
+
 namespace gloop {
 namespace {
 
@@ -87,12 +90,16 @@ std::vector<std::string> shop_for_the_list(Child& child) {
   return list;
 }
 
+void type_on_keys(Child& child, std::string_view word) {
+  for (const char key : word) child.tap_once(key == ' ' ? "Key space" : std::string("Key ") + key);
+  child.wait(0.5f);
+}
+
 std::string copy_hint(Child& child, const std::string& field) {
   child.tap(field);
   child.wait(0.5f);
   const std::string hint = child.read("HintText");
-  for (const char key : hint) child.tap_once(key == ' ' ? "Key space" : std::string("Key ") + key);
-  child.wait(0.5f);
+  type_on_keys(child, hint);
   return hint;
 }
 
@@ -111,6 +118,47 @@ int check_out(Child& child) {
     child.drag(name, "Scanner");
   }
   child.wait_for("next");
+  EXPECT_EQ(number_on(child, "RECIETEBILLTXT"), sum);
+  go_on(child);
+  return sum;
+}
+
+int check_out_in_order(Child& child, const std::vector<std::string>& list,
+                       const std::vector<int>& rows) {
+  child.wait_for_scene("7CashRegister");
+  const auto on_counter = [](const std::string& good) {
+    return std::abs(find(good).position().x + 3.36f) < 0.01f;
+  };
+  std::vector<bool> scanned(list.size(), false);
+  int sum = 0;
+  for (const int row : rows) {
+    child.tap("SearchField");
+    child.wait(0.5f);
+    type_on_keys(child, list[row]);
+    child.tap("SearchButton");
+    child.wait_to_see("TickCross");
+    child.wait(0.5f);
+    child.tap("AddToBill");
+    child.wait(0.5f);
+    EXPECT_EQ(child.read(find("Names").child(row)), list[row]);
+    sum += number_on(child, find("Prices").child(row));
+    child.drag(list[row], "Scanner");
+    scanned[row] = true;
+    if (std::ranges::count(scanned, false) == 0) break;
+
+    child.wait(2);
+    EXPECT_FALSE(child.sees("next")) << "a good is still to be scanned";
+    EXPECT_FALSE(child.sees("Indicator"));
+    const auto first_left = std::ranges::find(scanned, false) - scanned.begin();
+    for (int waiting = 0; waiting < std::ssize(list); ++waiting) {
+      if (scanned[waiting]) continue;
+      EXPECT_EQ(on_counter(list[waiting]), waiting == first_left) << list[waiting];
+    }
+  }
+  child.wait_for("next");
+  for (int row = 0; row < std::ssize(list); ++row) {
+    EXPECT_EQ(child.read(find("Names").child(row)), list[row]);
+  }
   EXPECT_EQ(number_on(child, "RECIETEBILLTXT"), sum);
   go_on(child);
   return sum;
@@ -140,6 +188,13 @@ void pass_the_entrance(Child& child) {
   child.wait(10.5f);
   EXPECT_FALSE(child.can_touch("Start")) << "the body check is still at work";
   child.tap("Start");
+  child.wait_for("Item1");
+  const Rect bag = *drawn_area_with_children(find("OpenBag"));
+  const auto& desk = find_component<EntranceManager>();
+  for (const Object& kept : {find("Scanner"), find("LCD"), desk.Charcters.at(desk.CharRandIndex)}) {
+    EXPECT_TRUE(bag.intersect(*drawn_area_with_children(kept)).empty())
+        << "the open bag hides " << kept.name();
+  }
   for (const int item : {2, 3, 1}) {
     const std::string name = picture_of(child.wait_for("Item" + std::to_string(item)));
     EXPECT_TRUE(picture_of(find("LCD").child(item)).ends_with(name.substr(name.rfind('/') + 1)));

@@ -16,6 +16,9 @@ void give_change(Child& child);
 std::vector<std::string> shop_for_the_list(Child& child);
 // Returns the total on the receipt.
 int check_out(Child& child);
+// Types the names on the list itself and bills and scans the goods in the order of those rows.
+int check_out_in_order(Child& child, const std::vector<std::string>& list,
+                       const std::vector<int>& rows);
 void clean_the_room(Child& child);
 
 void pass_the_entrance(Child& child);
@@ -29,6 +32,8 @@ void pay_for_luggage(Child& child, int shopping, int fare);
 
 // Taps the field, types what the hint shows on the keyboard in view, and returns that.
 std::string copy_hint(Child& child, const std::string& field);
+// Taps the keys of the keyboard in view, one for each letter.
+void type_on_keys(Child& child, std::string_view word);
 // Presses the calculator's keys, one for each character.
 void press_keys(Child& child, std::string_view keys);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/survey.h"
+#include "engine/core/world.h"
 #include "engine/engine.h"
 #include "engine/physics/picking.h"
 
@@ -13,6 +14,11 @@ namespace {
 constexpr int kFramesBetweenLooks = 15;
 constexpr float kRounding = 0.005f;
 constexpr float kSmallestKey = 0.6f;
+constexpr float kWristStrip = 0.6f;  // along the bottom edge of the view
+// A scene change later than this after the press was brought on by something else.
+constexpr int kFramesToLeave = 120;
+// The scenes whose ways out have been lifted clear of the wrist.
+const std::set<std::string> kWristChecked{"1.Selection", "Playroom"};
 
 float smallest_allowed(const Object& object) {
   const Object parent = object.parent();
@@ -55,6 +61,26 @@ void TouchSizeWatch::after_frame() {
     }
   }
   suspects_ = std::move(suspects);
+}
+
+void WristWatch::pressed(Vec2 point) {
+  last_.reset();
+  if (!kWristChecked.contains(scene_name())) return;
+  const Object object = object_pressed_at(point);
+  const std::optional<Rect> area = object ? press_area(object) : std::nullopt;
+  if (!area) return;
+  last_ = Press{fmt::format("{}: {}", scene_name(), path_of(object)), area->bottom,
+                World::current().scenes_loaded(), frame_count()};
+}
+
+void WristWatch::after_frame() {
+  if (!last_ || World::current().scenes_loaded() == last_->scene) return;
+  const Press press = *std::exchange(last_, std::nullopt);
+  if (frame_count() - press.frame > kFramesToLeave) return;
+  if (press.bottom < kView.bottom + kWristStrip - kRounding) {
+    ADD_FAILURE() << fmt::format("a way out lies where a wrist rests: {} reaches down to {:.2f}",
+                                 press.what, press.bottom);
+  }
 }
 
 }  // namespace gloop

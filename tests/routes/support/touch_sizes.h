@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -17,6 +18,24 @@ class TouchSizeWatch {
  private:
   std::map<std::string, Vec2> suspects_;  // too small at the last look, by scene and path
   std::set<std::string> reported_;
+};
+
+// Rides along with a route, and fails the test when a press that led out of a scene was on a thing
+// that reaches into the strip along the bottom edge where a wrist rests.
+class WristWatch {
+ public:
+  // The hand's finger comes down here, before the next frame.
+  void pressed(Vec2 point);
+  void after_frame();
+
+ private:
+  struct Press {
+    std::string what;  // scene and path
+    float bottom;      // of the thing's press area
+    int scene;         // World::scenes_loaded() then
+    int frame;
+  };
+  std::optional<Press> last_;
 };
 
 }  // namespace gloop

@@ -9,6 +9,8 @@ namespace gloop {
 namespace {
 
 constexpr float kCheckTime = 6;
+constexpr float kInBin = 0.4f;   // between the things in the bin
+constexpr float kBinned = 0.7f;  // their size there
 
 void show_status(const Object& display, Sprite picture, bool animated) {
   display.sprite().set(picture);
@@ -122,9 +124,13 @@ void FaultyLugDetection::on_trigger_enter(Object other) {
   ++FaultyCounter;
   take(other);
   other.set_position({3.26f, -1.91f});
-  // They share one place, so their pictures are fanned out.
+  // The bin keeps them when the bag closes. They share one place, so their pictures lie side by
+  // side along its floor, away from the passenger.
+  other.set_parent(object());
   other.remove<ClipPlayer>();
-  other.sprite().pose = {.offset = {0.5f * static_cast<float>(FaultyCounter - 2), 0}};
+  other.sprite().pose = {.offset = {kInBin * (static_cast<float>(FaultyCounter) - 0.6f), 0},
+                         .scale = {kBinned, kBinned},
+                         .angle = 12.0f * static_cast<float>(FaultyCounter % 2 * 2 - 1)};
   chime("drop");
   zembra::hit(other);
   if (FaultyCounter == kFaultyItems) call_after(1, [this] { NextInvoke(); });

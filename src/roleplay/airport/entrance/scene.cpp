@@ -57,16 +57,17 @@ void add_luggage_scanner(EntranceManager& desk) {
   }
 }
 
-// A close-up that grows over the hall, with the tray on the same table.
+// A close look into the bag, which grows beside the scanner's screen, over the windows: the
+// scanner and the passenger stay in sight. The bin for what may not fly stands at the gate.
 Prop add_open_bag(const std::vector<Object>& closed) {
-  const Prop bag = spawn("OpenBag").at({0.6f, -1.66f});
+  const Prop bag = spawn("OpenBag").at({2.15f, 2.05f});
   for (int i = 0; i < kFaultyItems; ++i) {
     const Prop item = bag.spawn("Item" + std::to_string(i + 1)).tagged("Shop1");
-    item.at({-2.75f + 1.05f * static_cast<float>(i), -0.25f}).picture({}, kOpenBagOrder + 2);
+    item.at({-1.05f + 1.05f * static_cast<float>(i), -0.25f}).picture({}, kOpenBagOrder + 2);
     item.box({1, 1}).clip(bob()).off<SpriteRenderer, BoxCollider>();
   }
-  const Prop tray = bag.spawn("Tray").at({2.66f, -0.25f});
-  tray.picture(kAirport("tray"), kOpenBagOrder + 1).trigger({2.1f, 2}).with<FaultyLugDetection>();
+  const Prop tray = spawn("Tray").at({3.26f, -1.91f}).picture(kAirport("tray"), kOpenBagOrder + 1);
+  tray.trigger({2.2f, 2}, {0.45f, 0.2f}).with<FaultyLugDetection>();
   for (int i = 0; i < kFaultyItems; ++i) guide_to(bag.child(i), tray);
   for (std::size_t owner = 0; owner < closed.size(); ++owner) {
     bag.spawn("look")
@@ -92,7 +93,7 @@ void build_airport_entrance() {
   add_body_check(desk);
   add_luggage_scanner(desk);
   desk.OpenBag = add_open_bag(desk.Bags);
-  desk.add_end_signs({0.6f, 1.2f}, scene_index() + 1);
+  desk.add_end_signs({0.6f, 1.2f}, scene_index() + 1, {4.05f, -0.35f});
 }
 
 }  // namespace gloop

@@ -1,4 +1,5 @@
-// The luggage desk: the three amounts over the scales, and a calculator beside them.
+// The luggage desk: the check-in desk with the bag on its scale, the three amounts hanging above,
+// and a calculator beside them.
 
 #include <fmt/format.h>
 
@@ -13,7 +14,7 @@
 namespace gloop {
 namespace {
 
-constexpr Vec2 kCalculator{1.75f, -0.1f};
+constexpr Vec2 kCalculator{2.95f, -0.1f};
 
 // The legend of the key that leads on to the right sum.
 char key_due(const LuggageEntryManager& desk) {
@@ -25,7 +26,7 @@ char key_due(const LuggageEntryManager& desk) {
 
 void add_amounts(LuggageEntryManager& desk) {
   const Prop board =
-      spawn("Board").at({-1.85f, 1.1f}).picture(kAirport("bill_board"), order::kTable);
+      spawn("Board").at({-1.7f, 1.5f}).scaled(0.75f).picture(kAirport("bill_board"), order::kTable);
   const Prop labels = board.spawn("Amounts");
   float y = 1.35f;
   for (const char* name : {"Luggage", "Shopping", "Fare", "Sum"}) {
@@ -35,16 +36,22 @@ void add_amounts(LuggageEntryManager& desk) {
   }
   desk.TextParent = labels;
   board.spawn("bag").at({-0.92f, 0.35f}).scaled(0.38f).picture(kGoodsArt("full_bag"));
+}
 
-  const Prop scales = spawn("Scales").at({-1.85f, -2.45f}).picture(kAirport("scales"));
+// The check-in desk, and in front of it the passenger's own bag on the scale.
+void add_check_in() {
+  spawn("Check-in").at({-1.45f, -0.35f}).picture(kAirport("luggage_desk"), order::kTable);
+  const Prop scales = spawn("Scales").at({-1.25f, -2.42f});
+  scales.picture(kAirport("scales"), order::kTable + 2);
   const int character = TicketDataManager::instance().PrevSelectedChar;
   const char* owner = kPassengers.at(character);
-  scales.spawn("Bag").at({-0.32f, 0.62f}).scaled(1.15f).picture(kAirport("suitcase", owner), 1);
+  scales.spawn("Bag").at({0, 0.93f}).scaled(1.6f).picture(kAirport("suitcase", owner), 1);
   add_figure(spawn("Passenger").at({-3.95f, -1.75f}).scaled(-0.42f, 0.42f), character);
 }
 
 void add_calculator(LuggageEntryManager& desk) {
-  const Prop body = spawn("Calculator").at(kCalculator).picture(kAirport("calculator"));
+  const Prop body =
+      spawn("Calculator").at(kCalculator).scaled(0.85f).picture(kAirport("calculator"));
   const TextStyle digits{.size = 0.55f, .align = Align::Right, .max_width = 2.4f};
   desk.CalculatorTxt = body.spawn("Display").at({1.2f, 1.85f}).text("", digits, 1);
   desk.Tick = body.spawn("Tick").at({1.5f, 2.45f}).picture({}, 2).hidden();
@@ -74,6 +81,7 @@ void build_luggage_payment() {
   auto& desk = add_controller<LuggageEntryManager>();
   desk.LuggagePrices = {2, 3, 4, 5, 6, 7};
   add_amounts(desk);
+  add_check_in();
   add_calculator(desk);
   desk.add_end_signs({kCalculator.x, -0.5f}, kSelectionHub);
 }

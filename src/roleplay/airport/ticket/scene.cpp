@@ -33,7 +33,8 @@ void add_screen(TicketDataManager& desk) {
 }
 
 void add_tickets(TicketDataManager& desk) {
-  const Prop ticket = spawn("Ticket").at({3.2f, 2.6f}).picture({}, order::kTable + 1);
+  // Above the printer and clear of the passenger's head, while it is filled in.
+  const Prop ticket = spawn("Ticket").at({3.55f, 2.9f}).scaled(0.8f).picture({}, order::kTable + 1);
   ticket.spawn("Destination").at(kDestination).picture({}, order::kTable + 2);
   desk.Ticket = ticket.inactive();
 

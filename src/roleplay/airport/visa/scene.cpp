@@ -115,7 +115,10 @@ void add_passport(VisaManager& desk) {
   desk.Passports = kAirport.variants("passport", kPassengers);
   desk.StampsSps = kAirport.variants("visa", kCountries);
 
-  const Prop stamp = spawn("stamp").at({6, -2.05f}).picture(kAirport("stamp"), order::kItem);
+  // The stamp waits on its ink pad in view, and slides from there to the foot of the lectern.
+  constexpr Vec2 kInkPad{4.08f, -2.05f};
+  spawn("Ink pad").at(kInkPad + Vec2{0, -0.56f}).picture(kAirport("ink_pad"), kLecternOrder + 1);
+  const Prop stamp = spawn("stamp").at(kInkPad).picture(kAirport("stamp"), order::kItem);
   stamp.touch_box().with<Cue>([] { chime("stamp"); });
   stamp.clip(Clip(2)
                  .track(Channel::PoseY,
