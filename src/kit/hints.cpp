@@ -124,6 +124,32 @@ Clip bob() {
       .swing(Channel::PoseScale, 1, 1.03f);
 }
 
+Clip hop_in_turn(int turn, int turns, const std::vector<Object>& riders) {
+  constexpr float kTurn = 0.55f;  // seconds from one hop to the next
+  constexpr float kRest = 1.6f;   // after the last, before the first hops again
+  const float length = kTurn * static_cast<float>(turns) + kRest;
+  const float start = kTurn * static_cast<float>(turn);
+  const auto hop = [&](std::vector<Key> shape) {
+    std::vector<Key> keys{{0, shape.front().value}};
+    for (const Key key : shape) keys.push_back({start + key.time, key.value});
+    keys.push_back({length, shape.back().value});
+    return keys;
+  };
+  Clip clip(length);
+  clip.looping();
+  std::vector<Object> targets{Object()};  // the clip's own object first
+  targets.insert(targets.end(), riders.begin(), riders.end());
+  for (const Object& target : targets) {
+    clip.on(target)
+        .track(Channel::PoseY, hop({{0, 0}, {0.12f, -0.03f}, {0.3f, 0.5f}, {0.48f, 0}, {0.6f, 0}}))
+        .track(Channel::PoseScaleX,
+               hop({{0, 1}, {0.12f, 1.07f}, {0.3f, 0.96f}, {0.48f, 1.08f}, {0.6f, 1}}))
+        .track(Channel::PoseScaleY,
+               hop({{0, 1}, {0.12f, 0.92f}, {0.3f, 1.05f}, {0.48f, 0.92f}, {0.6f, 1}}));
+  }
+  return clip;
+}
+
 Clip pulse() { return Clip(1).looping().swing(Channel::PoseScale, 1, 1.1f); }
 
 Clip pop_in() { return Clip(0.4f).track(Channel::PoseScale, {{0, 0}, {0.4f, 1}}, Ease::OutBack); }

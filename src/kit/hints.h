@@ -12,6 +12,9 @@ namespace gloop {
 inline constexpr char kBob[] = "bob";  // the name of bob()'s clip
 Clip bob();
 Clip pulse();
+// Looping, for things that wait side by side to be chosen: each in its `turn` of `turns` hops up
+// and lands with a squash, so that the row seems to call "me!". Its `riders` (a face) hop along.
+Clip hop_in_turn(int turn, int turns, const std::vector<Object>& riders = {});
 // Played once, for a thing that has just appeared.
 Clip pop_in();
 

@@ -36,7 +36,7 @@ class Target : public Component {
   void on_trigger_enter(Object /*other*/) override {
     object().particles().play();
     object().audio().play();
-    if (!swell_.alive()) swell_ = object().punch_scale({0.2f, 0.2f}, 0.5f, 5);
+    if (!swell_.alive()) swell_ = object().punch_scale({0.2f, 0.2f}, 0.5f, 3, 0.5f);
   }
 
  private:
@@ -47,11 +47,13 @@ class Target : public Component {
 
 void add_jelly_room() {
   constexpr float kCeiling = kJellyDropY + 1.6f;
-  spawn("Room").with<EdgeCollider2D>(std::vector<Vec2>{{kView.left, kJellyFloor},
-                                                       {kView.right, kJellyFloor},
-                                                       {kView.right, kCeiling},
-                                                       {kView.left, kCeiling},
-                                                       {kView.left, kJellyFloor}});
+  constexpr float kLeft = kView.left + kJellyWallGap;
+  constexpr float kRight = kView.right - kJellyWallGap;
+  spawn("Room").with<EdgeCollider2D>(std::vector<Vec2>{{kLeft, kJellyFloor},
+                                                       {kRight, kJellyFloor},
+                                                       {kRight, kCeiling},
+                                                       {kLeft, kCeiling},
+                                                       {kLeft, kJellyFloor}});
 }
 
 Prop make_jelly(const Prop& prop, Sprite picture, Outline edge, const Object& face, Sound squeak) {

@@ -10,8 +10,11 @@ namespace gloop {
 
 inline constexpr float kJellyFloor = -2.5f;
 inline constexpr float kJellyDropY = 4.5f;  // out of sight, and below the ceiling
+// From the view's sides to the walls: a jelly pressed flat against a wall bulges a little past
+// its body, and should still show whole.
+inline constexpr float kJellyWallGap = 0.15f;
 
-// The floor, the walls at the view's sides, and a ceiling above it.
+// The floor, the walls just inside the view's sides, and a ceiling above it.
 void add_jelly_room();
 
 // Makes `prop` a soft body with a shadow on the floor. It gives `squeak` when it is touched, and

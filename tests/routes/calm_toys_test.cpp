@@ -1,5 +1,6 @@
 // The anti-stress set, the squeeze toy and the night light.
 
+#include "drive/survey.h"
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/widgets/slider.h"
 #include "play/anti_stress/game_controller.h"
@@ -63,6 +64,24 @@ ROUTE(CalmSlime) {
   child.wait_for_scene("1.Selection");
 }
 
+// Pressed as hard as it goes, the slime and its plate show whole, clear of the buttons on the
+// left, the slime list on the right and the row of toys below.
+TEST(CalmSlime, LiesWholeBetweenTheButtons) {
+  Child child(Trial{"0.AntiStress"});
+  child.wait(1);
+  child.down(1, {-1.6f, 0.2f});
+  child.down(2, {1.2f, 0.4f});
+  child.down(3, {-0.2f, 1.6f});
+  child.wait(1.5f);
+  for (const char* name : {"Slime", "Plate"}) {
+    const Rect drawn = *drawn_area(find(name));
+    EXPECT_EQ(drawn.intersect(kView), drawn) << name;
+    for (const char* other : {"OpenMenu", "View", "NextToy", "SlimeList", "Tray"}) {
+      EXPECT_TRUE(drawn.intersect(*drawn_area(find(other))).empty()) << name << " under " << other;
+    }
+  }
+}
+
 ROUTE(CalmToys) {
   choose_activity(child, kCalmToys);
   child.tap_once("NextToy");
@@ -122,8 +141,11 @@ ROUTE(CalmSounds) {
   for (int k = 0; const Object& row : find("Ambient").child("Content").children()) {
     const AudioSource& source = find("Source_", k++).audio();
     EXPECT_TRUE(source.playing() && source.volume == 0);
+    const Pose& sway = row.child("Picture").sprite().pose;
+    EXPECT_EQ(sway.angle, 0) << "unheard, its picture stands still";
     child.tap(row.child("Slider"));
     EXPECT_NEAR(source.volume, 0.5f, 0.1f);
+    EXPECT_GT(std::abs(sway.angle) + std::abs(sway.scale.x - 1), 0.01f) << "heard, it sways";
   }
   for (const Object& animal : find("Animals").children()) {
     child.tap(animal);

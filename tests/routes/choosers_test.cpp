@@ -1,5 +1,7 @@
+#include "drive/survey.h"
 #include "routes/support/menus.h"
 #include "shell/game_manager.h"
+#include "slime_mixing/super_slime_chooser/super_slime_selection.h"
 
 namespace gloop {
 namespace {
@@ -42,8 +44,15 @@ TEST(SuperSlimeChooser, UnlocksABowlAtExactlyItsScore) {
   for (const auto& [score, last_open] : {std::pair{999, 2}, {4999, 8}, {5000, 9}, {20000, 12}}) {
     Child child(Trial{"SuperSlimeNew", {}, {{"LevelNumber1", score}}});
     child.wait(0.1f);
+    const SuperSlimeSelection& scene = find_component<SuperSlimeSelection>();
     for (int bowl = 1; bowl <= 12; ++bowl) {
       EXPECT_EQ(child.can_touch(find("Bowl", bowl)), bowl <= last_open) << score << ' ' << bowl;
+      if (bowl <= 2) continue;
+      // A locked bowl looks locked: it stands pale under a glass dome.
+      const Object cloche = scene.Locks.at(bowl - 3).child("Cloche");
+      const Rect dome = child.sees(cloche) ? *drawn_area(cloche) : Rect{};
+      const Rect drawn = *drawn_area_with_children(find("Bowl", bowl));
+      EXPECT_EQ(dome.intersect(drawn) == drawn, bowl > last_open) << score << ' ' << bowl;
     }
   }
 }

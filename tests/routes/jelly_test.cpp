@@ -1,5 +1,7 @@
 #include <climits>
 
+#include "drive/survey.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/physics/soft_body.h"
 #include "play/jelly/jelly_script.h"
 #include "play/jelly/shapes.h"
@@ -57,6 +59,99 @@ ROUTE(Jellies) {
   EXPECT_TRUE(child.can_touch("Jelly"));
   child.tap_once("home");
   child.wait_for_scene("1.Selection");
+}
+
+// Where the jelly itself shows now, squashed and stretched as it is: the points of its picture that
+// lie inside its outline, as they are drawn.
+class Outliner : public Painter {
+ public:
+  Outliner(Rect picture, const Outline& outline) : picture_(picture), inside_{.points = outline} {}
+
+  Rect drawn{kView.right, kView.top, kView.left, kView.bottom};
+
+  void triangles(Sprite /*picture*/, std::span<const Vertex> vertices,
+                 std::span<const std::uint16_t> /*indices*/) override {
+    for (const Vertex& vertex : vertices) {
+      const Vec2 point{blend(picture_.left, picture_.right, vertex.uv.x),
+                       blend(picture_.top, picture_.bottom, vertex.uv.y)};
+      if (inside_.contains(point)) drawn = drawn.including(vertex.position);
+    }
+  }
+
+ private:
+  Rect picture_;
+  Figure inside_;
+};
+
+Rect drawn_now(const Object& jelly) {
+  const SoftBody& body = jelly.get<SoftBody>();
+  Outliner outliner(body.picture.bounds(), body.outline());
+  body.draw(outliner);
+  return outliner.drawn;
+}
+
+// Pressed against the wall, laid there or thrown hard at it, each jelly shows whole. (At the
+// other side the fridge takes it.)
+TEST(JellyRoom, KeepsAJellyWhollyInViewAtTheWall) {
+  struct Push {
+    const char* how;
+    float pace, height;
+  };
+  constexpr Push kPushes[] = {{"laid", 3, -1.6f}, {"thrown", 40, -0.5f}, {"thrown", 40, 1.5f}};
+  const auto in_view = [](Rect drawn) {
+    return kView.left <= drawn.left && drawn.right <= kView.right;
+  };
+  for (const int shape : {0, 1, 2, 3, 4, 5}) {
+    for (const Push push : kPushes) {
+      Child child(Trial{"JellyPlay", {{"JelloSpriteInt", shape}}});
+      child.wait(3);
+      const Object jelly = child.grab("Jelly");
+      child.pace = push.pace;
+      child.move_to(Vec2{-4.7f, push.height});
+      child.wait(1);
+      const Rect pressed = drawn_now(jelly);
+      EXPECT_TRUE(in_view(pressed)) << "shape " << shape << " " << push.how << " at " << push.height
+                                    << " shows from " << pressed.left;
+      child.release();
+      child.wait(6);
+      ASSERT_TRUE(jelly) << "shape " << shape << " went into the fridge";
+      const Rect rest = drawn_now(jelly);
+      EXPECT_TRUE(in_view(rest)) << "shape " << shape << " " << push.how << " at " << push.height
+                                 << " rests from " << rest.left << " to " << rest.right;
+    }
+  }
+}
+
+// The jellies call to be chosen: one after the other, each hops off its plate while the others
+// sit still.
+TEST(JellyShop, ShapesTakeTurnsToHop) {
+  Child child(Trial{"JellyShapes"});
+  std::vector<float> rest, highest;
+  std::vector<int> peak;
+  for (int shape = 1; shape <= 6; ++shape) {
+    rest.push_back(drawn_area(find("Shape" + std::to_string(shape)))->bottom);
+  }
+  highest = rest;
+  peak.assign(rest.size(), 0);
+  for (int frame = 1; frame <= 300; ++frame) {
+    child.wait_frames(1);
+    int off_plates = 0;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+      const float bottom = drawn_area(find("Shape" + std::to_string(i + 1)))->bottom;
+      off_plates += bottom > rest[i] + 0.1f ? 1 : 0;
+      if (bottom > highest[i]) {
+        highest[i] = bottom;
+        peak[i] = frame;
+      }
+    }
+    EXPECT_LE(off_plates, 1) << "at frame " << frame;
+  }
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    EXPECT_GT(highest[i], rest[i] + 0.3f) << "shape " << i + 1 << " never hops";
+    if (i > 0) {
+      EXPECT_GT(peak[i], peak[i - 1]) << "shape " << i + 1 << " hops out of turn";
+    }
+  }
 }
 
 TEST(JellyCoins, StopAtTheirLimit) {

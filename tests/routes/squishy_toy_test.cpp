@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "drive/survey.h"
 #include "routes/support/menus.h"
 #include "routes/support/mixing.h"
 
@@ -35,7 +36,13 @@ ROUTE(SquishyToy) {
 TRIAL(SquishyScoreOfAnEarlierRun, "SquishyToy", {}, {{"LevelNumberToy", 500}}) {
   choose_toy(child, "Choice1");
   EXPECT_EQ(child.read("Score"), "500");
-  child.hold("Toy", 4);
+  const Object toy = child.grab("Toy");
+  child.wait(3.9f);
+  // The slime is squeezed out from under the toy, and does not pour from its mouth.
+  const Object ooze = find("Ooze copy");
+  EXPECT_LT(ooze.sprite().order, toy.sprite().order);
+  EXPECT_LT(drawn_area(ooze)->bottom, drawn_area(toy)->bottom - 0.5f);
+  child.release();
   child.wait(0.6f);
   EXPECT_LT(find("Ooze copy").position().y, -2) << "the ooze drops off";
   EXPECT_EQ(find("fill").sprite().fill, 0);

@@ -120,8 +120,16 @@ Prop slime_button() {
 
 void add_slime_toy(const Prop& toy, const Prop& list, const Object& volume_slider) {
   toy.spawn("bg").picture(kToyArt("room", "teal"), order::kBackdrop);
-  toy.spawn("Plate").at({0, -1.3f}).picture(kToyArt("plate"), order::kTable);
-  const Prop slime = toy.spawn("Slime").at({0, 0.15f});
+  // Slime and plate sit whole between the buttons on the left, the list on the right and the row
+  // of toys below, with room for a dent to bulge.
+  constexpr float kSize = 0.85f;
+  constexpr Vec2 kMiddle{-0.25f, 0.35f};
+  toy.spawn("Plate")
+      .at(kMiddle + Vec2{0, -1.45f * kSize})
+      .scaled(kSize)
+      .picture(kToyArt("plate"), order::kTable);
+  const Prop slime = toy.spawn("Slime").at(kMiddle);
+  slime.set_scale({kSize, kSize, kSize});
   slime.with<MeshRenderer>(Surface{}, order::kItem, heap(34))
       .with<MeshCollider>(heap(10))
       .with<Jellyfier>();

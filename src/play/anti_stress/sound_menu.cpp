@@ -21,19 +21,39 @@ constexpr std::pair<const char*, const char*> kLoops[] = {{"ocean", "Ocean"},
 constexpr std::array kAnimals{"cat",  "dog",  "cow",     "sheep", "pig",
                               "duck", "frog", "rooster", "owl"};
 
-// A picture, a name and a slider.
+// The picture of a sound sways and swells as loud as its slider has made it, so that a child
+// sees which sound the slider woke.
+class Sways : public Component {
+ public:
+  explicit Sways(Object slider) : slider_(slider) {}
+
+  void on_frame() override {
+    constexpr float kSwell = 0.09f, kTurn = 7;  // at full volume
+    const float loudness = slider_.get<Slider>().value();
+    const auto beat = static_cast<float>(game_time()) * 2 * kPi;
+    Pose& pose = object().sprite().pose;
+    pose.scale = Vec2{1, 1} * (1 + kSwell * loudness * (0.5f + 0.5f * std::sin(beat * 1.1f)));
+    pose.angle = kTurn * loudness * std::sin(beat * 0.55f);
+  }
+
+ private:
+  Object slider_;
+};
+
+// A big picture, its name, and a slider that ramps from quiet to loud.
 SoundContainer& add_row(const Prop& row, float volume) {
   constexpr float kTrackLength = 2.6f;
   SoundContainer& parts = row.picture(kToyArt("row"), kMenu + 1).add<SoundContainer>();
-  parts.soundImage = row.spawn("Picture").at({-1.62f, 0}).scaled(0.72f).picture({}, kMenu + 2);
-  parts.soundNameText = row.spawn("Name")
-                            .at({-0.9f, 0.27f})
-                            .text("", {.size = 0.22f, .align = Align::Left}, kMenu + 2);
+  const Prop picture = row.spawn("Picture").at({-1.6f, 0}).scaled(0.86f).picture({}, kMenu + 2);
+  parts.soundImage = picture;
+  parts.soundNameText =
+      row.spawn("Name").at({-0.9f, 0.3f}).text("", {.size = 0.2f, .align = Align::Left}, kMenu + 2);
 
-  const Prop track = row.spawn("Slider").at({0.4f, -0.12f}).picture(kToyArt("track"), kMenu + 2);
+  const Prop track = row.spawn("Slider").at({0.45f, -0.1f}).picture(kToyArt("track"), kMenu + 2);
   const Prop bar = track.spawn("Bar").picture(kToyArt("track_fill"), kMenu + 3);
   const Prop knob = track.spawn("Knob").picture(kToyArt("knob"), kMenu + 4);
   parts.volumeSlider = track.with<Slider>(kTrackLength, knob, bar, volume);
+  picture.add<Sways>(parts.volumeSlider);
   return parts;
 }
 

@@ -37,7 +37,7 @@ std::vector<JellyShape> jelly_shapes() {
           {art("star"), lobed_outline(1, 0.22f, 5), 1.2f},
           {art("heart"), heart_outline({2.3f, 2.1f})},
           {art("cube"), rounded_box_outline({2, 2}, 0.4f), 0.7f},
-          {art("flower"), lobed_outline(1.03f, 0.08f, 8)},
+          {art("flower"), lobed_outline(1.1f, 0.18f, 8)},
           {art("bear"), bear, 1.4f}};
 }
 

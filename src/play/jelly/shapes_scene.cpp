@@ -24,7 +24,8 @@ void build_jelly_shapes() {
     const Prop jelly = spawn("Shape" + std::to_string(number)).at(place).scaled(kScale);
     jelly.picture(shape.picture, order::kItem).with<Wobble>();
     jelly.emits(sparkle_burst(), order::kEffects).sound(sfx("boing"));
-    add_jelly_face(jelly, order::kItem + 1);
+    const Prop face = add_jelly_face(jelly, order::kItem + 1);
+    jelly.clip(hop_in_turn(number - 1, static_cast<int>(std::size(kPlates)), {face}));
     jelly.add<Button>(scene, "Btn", number).clicked.add([jelly, place] {
       jelly.jump_to(place, 0.5f, 0.9f, 2);
       jelly.particles().play();

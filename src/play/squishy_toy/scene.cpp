@@ -12,10 +12,11 @@ constexpr std::array kToys{"cat", "bunny", "bear", "pig", "chick", "panda"};
 constexpr std::array kOozes{"green", "mermaid", "glitter", "lava", "galaxy"};
 
 constexpr Vec2 kToyPlace{0, -0.7f};
-constexpr Vec2 kMouth{0, 0.16f};  // from a toy's pivot
+constexpr Vec2 kMouth{0, 0.16f};  // from a toy's pivot: where its ooze hangs from, behind it
 constexpr Vec2 kPursePlace{3.6f, 2.6f};
 
-enum Order { kFlyingCoins, kToy, kOoze };
+// The ooze lies behind the toy, so that it comes out from under it.
+enum Order { kLedge, kOoze, kFlyingCoins, kToy };
 
 // While the toy is squeezed it trembles and coins fly out; when let go it springs back.
 class Squeezing : public Component {
@@ -85,7 +86,7 @@ Prop add_toy(const SquishyToy& scene) {
 // A little cat on a ledge shows what the toys do: it dribbles at every touch of the list.
 void add_display_toy(const Prop& panel, const SquishyToy& scene) {
   const Prop display = panel.spawn("Display").at({-2.75f, 2.1f}).scaled(0.36f);
-  display.spawn("Ledge").at({0, -0.74f}).scaled(3).picture(art("ledge"), kFlyingCoins);
+  display.spawn("Ledge").at({0, -0.74f}).scaled(3).picture(art("ledge"), kLedge);
   display.spawn("Toy").picture(scene.BeforeQuish[0], kToy).with<ToySquishScript>();
   display.spawn("slime-1").at(kMouth).scaled(1, 0).picture(scene.MouthSprites[0], kOoze);
 }
@@ -99,8 +100,8 @@ Prop add_list(const SquishyToy& scene) {
                       Rect::around({0, 0.6f}, {kView.width(), 3.6f}), Scrolls::Horizontally);
   for (int number = 0; number < std::ssize(kToys); ++number) {
     const Prop toy = list.content().spawn("Cell").spawn("Choice" + std::to_string(number));
-    toy.at({0, -0.6f}).scaled(0.66f).picture(scene.BeforeQuish[number], kOoze + 1);
-    toy.spawn("Shadow").at({0, -0.7f}).scaled(2.5f).picture(kProps("shadow"), kToy);
+    toy.at({0, -0.6f}).scaled(0.66f).picture(scene.BeforeQuish[number], kToy);
+    toy.spawn("Shadow").at({0, -0.7f}).scaled(2.5f).picture(kProps("shadow"), kLedge);
     toy.with<Button>(scene.object(), "SlectToys", number);
   }
   list.lay_out_row({2.7f, 3.6f});

@@ -22,13 +22,17 @@ Prop add_bowl(int number, const Object& scene) {
   return bowl;
 }
 
-// It covers its whole bowl, and rattles when touched.
+// It covers its whole bowl under frosted glass, so that a locked bowl looks paler than an open
+// one, and rattles when touched.
 Prop add_lock(Vec2 bowl) {
-  return spawn("Lock")
-      .at({bowl.x + 0.42f, bowl.y - 0.32f, -1})
-      .picture(art("padlock"), order::kItem)
-      .box({1.4f, 1.25f}, {-0.42f, 0.15f})
-      .with<Jiggle>(std::vector{sfx("drop")});
+  constexpr Vec2 kPadlock{0.42f, -0.32f};  // from the bowl
+  const Prop lock = spawn("Lock")
+                        .at({bowl.x + kPadlock.x, bowl.y + kPadlock.y, -1})
+                        .picture(art("padlock"), order::kItem)
+                        .box({1.4f, 1.25f}, {-0.42f, 0.15f})
+                        .with<Jiggle>(std::vector{sfx("drop")});
+  lock.spawn("Cloche").at(-kPadlock).picture(art("cloche"), order::kItem - 1);
+  return lock;
 }
 
 }  // namespace

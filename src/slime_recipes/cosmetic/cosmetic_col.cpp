@@ -17,6 +17,15 @@ void land(const Object& item, Vec2 place) {
 
 }  // namespace
 
+void put_away(const Object& tool) {
+  constexpr float kTime = 0.7f;
+  constexpr float kOutOfSight = 7;
+  tool.remove<DragBase>();
+  tool.set_parent({});
+  tool.move_x(tool.position().x < 0 ? -kOutOfSight : kOutOfSight, kTime).ease(Ease::InQuad);
+  tool.destroy_after(kTime);
+}
+
 void CosmeticCol::on_trigger_enter(Object other) {
   find("HandIndi").hide();
   for (int slot = 0; slot < std::ssize(kCosmeticSlots); ++slot) {
@@ -83,6 +92,8 @@ void Kitcol::scratch(const Object& grain, int slot) const {
   scene.*kit.kit_done = true;
   if (slot == kPurple) log("True");
   ScratchSound.audio().pause();
+  object().deactivate();  // the tip: its kit is done
+  put_away(object().parent());
   // At once, or every other grain under the tip would add a voice of its own to the praise.
   if (scene.kits.at(slot)) scene.kits[slot].deactivate();
   scene.kits[slot].destroy();

@@ -68,6 +68,7 @@ Sequence CosmeticSlimeScript::cut(int slot, bool& done) {
   }
   co_await seconds(0.5f);
 
+  put_away(knife);
   LipsParts.at(slot).destroy();
   Layers.at(slot).fade_to(0.3f, 2);
   for (int i = 0; i < kSlices; ++i) slices.child(i).fade_to(0.5f, 2);

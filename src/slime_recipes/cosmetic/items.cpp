@@ -59,8 +59,12 @@ void add_lipstick(CosmeticSlimeScript& scene, CosmeticCol& bowl, int index, cons
         .hidden();
   }
 
-  const Prop knife =
-      lipstick.spawn("hold").at({0, 0, -1}).spawn(std::string(slot.colour) + " knife");
+  // Mirrored on the left, so that every knife stands above its lipstick with the blade down.
+  const float mirror = side_of(slot);
+  const Prop knife = lipstick.spawn("hold")
+                         .at({0, 0, -1})
+                         .scaled(mirror, 1)
+                         .spawn(std::string(slot.colour) + " knife");
   knife.at(scene.PstKnife[0]).picture(kVanity("knife"), kToolOrder).box({1.6f, 1}).inactive();
   make_button(knife, scene.object(), "Knife" + std::to_string(index + 1));
 
@@ -68,7 +72,8 @@ void add_lipstick(CosmeticSlimeScript& scene, CosmeticCol& bowl, int index, cons
   scene.LipsParts.push_back(lipstick);
   scene.LipsObjs.push_back(heap);
   scene.KnifeSound.push_back(spawn("Chop").sound(sfx("chop")));
-  scene.Hands.push_back(hint_hand("Knife hint", on_bowl.point(scene.PstKnife[0]).xy()).inactive());
+  const Vec2 waits = {scene.PstKnife[0].x * mirror, scene.PstKnife[0].y};
+  scene.Hands.push_back(hint_hand("Knife hint", on_bowl.point(waits).xy()).inactive());
 }
 
 void add_polish(const CosmeticSlimeScript& scene, CosmeticCol& bowl, const CosmeticSlot& slot) {

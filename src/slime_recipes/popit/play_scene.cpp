@@ -23,7 +23,7 @@ void build_pop_play() {
   add_backdrop(art("bedroom"));
   add_jelly_room();
   spawn("Pouffe")
-      .at({-3.75f, kJellyFloor})
+      .at({-3.5f, kJellyFloor})
       .picture(art("pouffe"), order::kTable)
       .with<CircleCollider2D>(1.0f, Vec2{0, 0.1f});
 
