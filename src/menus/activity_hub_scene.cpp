@@ -33,7 +33,7 @@ void build_activity_hub() {
   spawn("Title").at({0, 2.42f}).text("Let's play!", headline(0.62f), kTileOrder);
   home_button();
 
-  Prop items = spawn("Items").at({0, -0.35f});
+  Prop items = spawn("Items").at({0, -0.3f});
   Prop offer = grow_in(items.spawn("Offer")).with<CentredRows>();
   const auto tile = [&](const char* name, const char* picture, const char* caption) {
     return dress_tile(offer.spawn(name), art(picture), caption, kTileOrder);
@@ -60,7 +60,8 @@ void build_activity_hub() {
   hub.OneActivity = {prints, bubble};
   hub.MagnetBubble = {magnet, bubble};
   hub.Items = items;
-  hub.Psts = {{{0, -0.32f}, {1.04f, 1.04f}}};
+  // The lower row stays clear of the strip along the bottom edge, where a wrist rests.
+  hub.Psts = {{{0, -0.25f}, {1, 1}}};
 }
 
 }  // namespace gloop

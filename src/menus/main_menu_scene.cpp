@@ -29,7 +29,7 @@ class CloseWithoutPage : public Component {
 void build_kitchen() {
   spawn("Backdrop").picture(art("menu/backdrop"));
   spawn_rising_bubbles(kScenery - 1);
-  spawn("Logo").picture(art("menu/logo"), kScenery).at({0, 1.45f}).with<Idle>(Idle::Sway);
+  spawn("Logo").picture(art("menu/logo"), kScenery).at({0, 1.58f}).with<Idle>(Idle::Sway);
   spawn("Chef").picture(art("menu/mascot"), kScenery).at({-3.1f, -2.6f}).with<Idle>(Idle::Squish);
   spawn("Bowl")
       .picture(art("menu/mascot_bowl"), kScenery)
@@ -129,9 +129,13 @@ void build_main_menu() {
   // After the toggle, so that the menu has the last word on the music's volume.
   Prop owner = spawn("MainMenu");
   MainMenu& menu = owner.add<MainMenu>();
-  menu.Playbtn = make_button(
-      spawn("play").picture(art("menu/play"), kButtons).at({0, -1.6f}).with<Idle>(Idle::Breathe),
-      owner, "Next");
+  // Clear of the strip along the bottom edge, where a wrist rests.
+  menu.Playbtn = make_button(spawn("play")
+                                 .picture(art("menu/play"), kButtons)
+                                 .at({0, -1.42f})
+                                 .scaled(0.95f)
+                                 .with<Idle>(Idle::Breathe),
+                             owner, "Next");
   menu.LangBox = build_language_box(owner);
   make_button(corner_button("LangBtn", "buttons/language", {-4.1f, kTopRow}), owner, "LanguageBtn");
   menu.PrivacyBtn =

@@ -66,7 +66,8 @@ void build_ticket_desk() {
 
   add_screen(desk);
   add_tickets(desk);
-  desk.add_end_signs({3.2f, 2.15f}, scene_index() + 1, {4.05f, -2});
+  // The next button stands as high as the visa desk's, clear of where a wrist rests.
+  desk.add_end_signs({3.2f, 2.15f}, scene_index() + 1, {4.05f, -1.85f});
 }
 
 }  // namespace gloop
