@@ -200,6 +200,7 @@ void Child::erase(int characters) {
 
 void Child::back() {
   note("back key");
+  wrist_.back_pressed();
   recorder_.perform("back 1");
   wait_frames(3);
   recorder_.perform("back 0");

@@ -17,8 +17,6 @@ constexpr float kSmallestKey = 0.6f;
 constexpr float kWristStrip = 0.6f;  // along the bottom edge of the view
 // A scene change later than this after the press was brought on by something else.
 constexpr int kFramesToLeave = 120;
-// The scenes whose ways out still reach down to the wrist: the anti-stress kit's row of toys.
-const std::set<std::string> kWristUnchecked{"0.AntiStress"};
 
 float smallest_allowed(const Object& object) {
   const Object parent = object.parent();
@@ -65,7 +63,6 @@ void TouchSizeWatch::after_frame() {
 
 void WristWatch::pressed(Vec2 point) {
   last_.reset();
-  if (kWristUnchecked.contains(scene_name())) return;
   const Object object = object_pressed_at(point);
   const std::optional<Rect> area = object ? press_area(object) : std::nullopt;
   if (!area) return;

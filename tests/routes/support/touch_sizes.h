@@ -26,6 +26,8 @@ class WristWatch {
  public:
   // The hand's finger comes down here, before the next frame.
   void pressed(Vec2 point);
+  // The back key: what leaves the scene now is the key, not the last press.
+  void back_pressed() { last_.reset(); }
   void after_frame();
 
  private:
