@@ -22,7 +22,8 @@ constexpr std::array kTreats{"banana", "grapes", "carrot", "cheese", "donut",
 constexpr Vec2 kTill{-3, -0.35f};
 constexpr Vec2 kBeltStop{-0.35f, -0.85f};
 constexpr Vec2 kWallet{0.45f, 0.6f};
-constexpr float kPackY = -2;
+constexpr float kPackY = -1.68f;      // the bag stands on its shelf
+constexpr float kBagMiddle = -0.45f;  // the bag is drawn this far left of its pivot
 constexpr int kDrawerOrder = 10;
 constexpr int kTillOrder = 30;
 constexpr int kCarriedOrder = 50;
@@ -155,9 +156,10 @@ void add_belt(CashRegistry& registry) {
   registry.TagText = price.text("", {.size = 0.52f}, 6).hidden();
   price.spawn("tag").at({-0.08f, 0}).picture(art("price_tag"), 5).with<ShownWith>(price);
 
-  // Drawn a little smaller, so that it stands clear of the edge where it waits open.
-  const Prop pack = spawn("Pack").at({CashRegistry::kPackAwayX, kPackY}).scaled(0.85f);
-  pack.picture(art("bag"), 5).trigger({1.9f, 2.1f}).with<packCollide>();
+  // Drawn left of its pivot, so that it is out of sight where it waits away and well clear of the
+  // edge where it waits open.
+  const Prop pack = spawn("Pack").at({CashRegistry::kPackAwayX, kPackY});
+  pack.picture(art("bag"), 5).trigger({1.6f, 1.8f}, {kBagMiddle, 0}).with<packCollide>();
 }
 
 void add_customer(CashRegistry& registry) {
@@ -207,7 +209,8 @@ void add_hints(CashRegistry& registry) {
   Prop(pointer.child(0)).tinted(rgb(0xffc21f)).hidden();
   registry.HandIndi = pointer;
 
-  hint_hand("HandNew", kBeltStop, Gesture::drag_to({CashRegistry::kPackOpenX, kPackY})).hidden();
+  hint_hand("HandNew", kBeltStop, Gesture::drag_to({CashRegistry::kPackOpenX + kBagMiddle, kPackY}))
+      .hidden();
   hint_hand("HandNew1", {}, Gesture::drag_to(kWallet))
       .with<ChangeHint>()
       .clip(Clip(2).looping().swing(Channel::Alpha, 0.85f, 1))
@@ -219,6 +222,7 @@ void add_hints(CashRegistry& registry) {
 void build_cash_register() {
   set_scenery(art("shop"));
   spawn("counter").picture(art("counter"), order::kTable);
+  spawn("counter end").picture(art("counter_end"), 6);
   spawn("Sweets").at({3.55f, -0.36f}).picture(art("sweets_jar"), order::kTable);
 
   auto& registry = add_controller<CashRegistry>();
