@@ -223,7 +223,8 @@ void build_cash_register() {
   set_scenery(art("shop"));
   spawn("counter").picture(art("counter"), order::kTable);
   spawn("counter end").picture(art("counter_end"), 6);
-  spawn("Sweets").at({3.55f, -0.36f}).picture(art("sweets_jar"), order::kTable);
+  spawn("Scale").at({3.92f, -0.38f}).picture(art("scale"), order::kTable);
+  spawn("Sweets").at({2.85f, -0.36f}).picture(art("sweets_jar"), order::kTable + 1);
 
   auto& registry = add_controller<CashRegistry>();
   add_controller<CashManager>();
