@@ -15,6 +15,7 @@ namespace gloop {
 namespace {
 
 constexpr Folder art{"roleplay/cash_register"};
+constexpr Folder kBeltGoods{"roleplay/cash_register/goods"};  // drawn as large as they ride
 constexpr std::array kCustomers{"ben", "kim", "ola"};
 constexpr std::array kTreats{"banana", "grapes", "carrot", "cheese", "donut",
                              "cookie", "melon",  "berry",  "juice",  "lolly"};
@@ -138,13 +139,12 @@ void add_belt(CashRegistry& registry) {
   belt.clip(Clip(0.1f).looping().track(Channel::PoseX, {{0, 0.3f}, {0.1f, -0.3f}}, Ease::Linear));
   belt.off<ClipPlayer>();
 
-  for (const Good& good : kGoods) registry.ShopItems.push_back(kGoodsArt(good.name));
-  for (const char* treat : kTreats) registry.ShopItems.push_back(kGoodsArt(treat));
+  for (const Good& good : kGoods) registry.ShopItems.push_back(kBeltGoods(good.name));
+  for (const char* treat : kTreats) registry.ShopItems.push_back(kBeltGoods(treat));
   const auto ride = [](Object good) { return good.move_x(kBeltStop.x, 1).ease(Ease::Linear); };
   registry.Item = spawn("Good")
                       .tagged("Price")
                       .at({5.4f, kBeltStop.y})
-                      .scaled(1.75f)
                       .picture(registry.ShopItems[0], kCarriedOrder)
                       .touch_box()
                       .off<BoxCollider>()
