@@ -73,7 +73,7 @@ class KeyFeel : public Component {
       if (object().get<TouchButton>().enabled()) {
         object().punch_scale({-0.15f, -0.15f}, 0.25f, 2);
       } else {
-        object().punch_rotation({0, 0, 14}, 0.4f);
+        object().punch_rotation({0, 0, 14}, 0.4f, 6);  // a quick shake of the head
         chime("tick");
       }
     }
