@@ -175,7 +175,7 @@ void add_customer(CashRegistry& registry) {
           .with<TweenAnimation>([](Object who) { return who.move_x(1.75f, 1.8f); }, true)
           .as_template();
   registry.Reciept = spawn("Receipt")
-                         .at({kTill.x - 1, kTill.y + 1.7f})
+                         .at({kTill.x - 1, kTill.y + 1.86f})  // out of the printer's slot
                          .scaled(0.8f, 0)
                          .picture(kGoodsArt("receipt"), kTillOrder + 2)
                          .as_template();
