@@ -1,3 +1,4 @@
+#include "drive/survey.h"
 #include "roleplay/cash_register/calculator.h"
 #include "roleplay/checkout/cash_reg_m.h"
 #include "routes/support/roleplay.h"
@@ -11,6 +12,34 @@ void owe_change(Child& child, float change) {
   Calculator& till = find_component<Calculator>();
   till.TotalSum = note - change;
   till.show_bill(till.TotalSum);
+}
+
+// None of the picture is cut off: what is cut ends on the edge of the view.
+bool shows_whole(const Object& thing) {
+  const std::optional<Rect> drawn = drawn_area(thing);
+  return drawn && drawn->left > kView.left && drawn->right < kView.right &&
+         drawn->bottom > kView.bottom && drawn->top < kView.top;
+}
+
+TEST(CashRegister, TheBagWaitsOutOfSightAndOpensWholeAndClearOfTheEdge) {
+  Child child(Trial{"0.CashRegistery"});
+  child.wait_to_see("TagText");
+  EXPECT_FALSE(drawn_area(find("Pack"))) << "away";
+  child.tap("Key " + child.read("TagText").substr(0, 1));
+  child.tap("Plus");
+  child.wait(0.6f);
+  EXPECT_TRUE(shows_whole(find("Pack")));
+  EXPECT_LE(drawn_area(find("Pack"))->right, kView.right - 0.5f);
+}
+
+TEST(CashRegister, TheOpenDrawerShowsWholeWithItsNoteAndCoins) {
+  Child child(Trial{"0.CashRegistery"});
+  owe_change(child, 8);
+  child.tap("Total");
+  child.wait(2.2f);
+  for (const char* part : {"Tray", "Note copy", "Coin1 copy", "Coin2 copy", "Coin5 copy"}) {
+    EXPECT_TRUE(shows_whole(find(part))) << part;
+  }
 }
 
 TEST(CashRegister, ACustomerWithNoChangeDueLeavesAfterTotal) {

@@ -15,6 +15,7 @@ namespace gloop {
 namespace {
 
 constexpr Folder art{"roleplay/cash_register"};
+constexpr Folder kBeltGoods{"roleplay/cash_register/goods"};  // drawn as large as they ride
 constexpr std::array kCustomers{"ben", "kim", "ola"};
 constexpr std::array kTreats{"banana", "grapes", "carrot", "cheese", "donut",
                              "cookie", "melon",  "berry",  "juice",  "lolly"};
@@ -22,7 +23,8 @@ constexpr std::array kTreats{"banana", "grapes", "carrot", "cheese", "donut",
 constexpr Vec2 kTill{-3, -0.35f};
 constexpr Vec2 kBeltStop{-0.35f, -0.85f};
 constexpr Vec2 kWallet{0.45f, 0.6f};
-constexpr float kPackY = -2;
+constexpr float kPackY = -1.68f;      // the bag stands on its shelf
+constexpr float kBagMiddle = -0.45f;  // the bag is drawn this far left of its pivot
 constexpr int kDrawerOrder = 10;
 constexpr int kTillOrder = 30;
 constexpr int kCarriedOrder = 50;
@@ -71,7 +73,7 @@ class KeyFeel : public Component {
       if (object().get<TouchButton>().enabled()) {
         object().punch_scale({-0.15f, -0.15f}, 0.25f, 2);
       } else {
-        object().punch_rotation({0, 0, 14}, 0.4f);
+        object().punch_rotation({0, 0, 14}, 0.4f, 6);  // a quick shake of the head
         chime("tick");
       }
     }
@@ -137,13 +139,12 @@ void add_belt(CashRegistry& registry) {
   belt.clip(Clip(0.1f).looping().track(Channel::PoseX, {{0, 0.3f}, {0.1f, -0.3f}}, Ease::Linear));
   belt.off<ClipPlayer>();
 
-  for (const Good& good : kGoods) registry.ShopItems.push_back(kGoodsArt(good.name));
-  for (const char* treat : kTreats) registry.ShopItems.push_back(kGoodsArt(treat));
+  for (const Good& good : kGoods) registry.ShopItems.push_back(kBeltGoods(good.name));
+  for (const char* treat : kTreats) registry.ShopItems.push_back(kBeltGoods(treat));
   const auto ride = [](Object good) { return good.move_x(kBeltStop.x, 1).ease(Ease::Linear); };
   registry.Item = spawn("Good")
                       .tagged("Price")
                       .at({5.4f, kBeltStop.y})
-                      .scaled(1.75f)
                       .picture(registry.ShopItems[0], kCarriedOrder)
                       .touch_box()
                       .off<BoxCollider>()
@@ -155,9 +156,10 @@ void add_belt(CashRegistry& registry) {
   registry.TagText = price.text("", {.size = 0.52f}, 6).hidden();
   price.spawn("tag").at({-0.08f, 0}).picture(art("price_tag"), 5).with<ShownWith>(price);
 
-  // Drawn a little smaller, so that it stands clear of the edge where it waits open.
-  const Prop pack = spawn("Pack").at({CashRegistry::kPackAwayX, kPackY}).scaled(0.85f);
-  pack.picture(art("bag"), 5).trigger({1.9f, 2.1f}).with<packCollide>();
+  // Drawn left of its pivot, so that it is out of sight where it waits away and well clear of the
+  // edge where it waits open.
+  const Prop pack = spawn("Pack").at({CashRegistry::kPackAwayX, kPackY});
+  pack.picture(art("bag"), 5).trigger({1.6f, 1.8f}, {kBagMiddle, 0}).with<packCollide>();
 }
 
 void add_customer(CashRegistry& registry) {
@@ -173,7 +175,7 @@ void add_customer(CashRegistry& registry) {
           .with<TweenAnimation>([](Object who) { return who.move_x(1.75f, 1.8f); }, true)
           .as_template();
   registry.Reciept = spawn("Receipt")
-                         .at({kTill.x - 1, kTill.y + 1.7f})
+                         .at({kTill.x - 1, kTill.y + 1.86f})  // out of the printer's slot
                          .scaled(0.8f, 0)
                          .picture(kGoodsArt("receipt"), kTillOrder + 2)
                          .as_template();
@@ -207,7 +209,8 @@ void add_hints(CashRegistry& registry) {
   Prop(pointer.child(0)).tinted(rgb(0xffc21f)).hidden();
   registry.HandIndi = pointer;
 
-  hint_hand("HandNew", kBeltStop, Gesture::drag_to({CashRegistry::kPackOpenX, kPackY})).hidden();
+  hint_hand("HandNew", kBeltStop, Gesture::drag_to({CashRegistry::kPackOpenX + kBagMiddle, kPackY}))
+      .hidden();
   hint_hand("HandNew1", {}, Gesture::drag_to(kWallet))
       .with<ChangeHint>()
       .clip(Clip(2).looping().swing(Channel::Alpha, 0.85f, 1))
@@ -219,7 +222,9 @@ void add_hints(CashRegistry& registry) {
 void build_cash_register() {
   set_scenery(art("shop"));
   spawn("counter").picture(art("counter"), order::kTable);
-  spawn("Sweets").at({3.55f, -0.36f}).picture(art("sweets_jar"), order::kTable);
+  spawn("counter end").picture(art("counter_end"), 6);
+  spawn("Scale").at({3.92f, -0.38f}).picture(art("scale"), order::kTable);
+  spawn("Sweets").at({2.85f, -0.36f}).picture(art("sweets_jar"), order::kTable + 1);
 
   auto& registry = add_controller<CashRegistry>();
   add_controller<CashManager>();
