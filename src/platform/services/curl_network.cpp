@@ -91,7 +91,8 @@ struct CurlNetwork::Transfer {
     curl_easy_cleanup(std::exchange(easy, nullptr));
   }
 
-  bool over() const { return !decoding.valid() && (easy == nullptr || result.expired()); }
+  // A download let go of is abandoned, whether it is still received or already decoded.
+  bool over() const { return result.expired() || (easy == nullptr && !decoding.valid()); }
 
   CURLM* multi;
   CURL* easy = nullptr;
