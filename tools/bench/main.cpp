@@ -13,6 +13,7 @@
 #include "bench/sprites.h"
 #include "bench/timing.h"
 #include "drive/recording.h"
+#include "platform/audio/mixer.h"
 #include "platform/snapshot.h"
 
 namespace gloop {
@@ -21,10 +22,14 @@ namespace {
 constexpr char kUsage[] = "usage: bench [--every FRAMES] [ROUTE...] | bench --micro [OPTION...]";
 constexpr char kFirstPicture[] = "--first-picture";
 
+// In the game's order, with an offscreen picture for its window.
 [[noreturn]] void draw_first_picture_and_exit() {
   Playthrough playthrough;
+  Snapshot& screen = playthrough.screen();
+  Mixer mixer;
   playthrough.perform("frames 1");
-  playthrough.screen().draw();
+  mixer.update();
+  screen.draw();
   _exit(0);  // tidying up is no part of the start
 }
 
