@@ -13,7 +13,6 @@
 #include "bench/sprites.h"
 #include "bench/timing.h"
 #include "drive/recording.h"
-#include "platform/audio/mixer.h"
 #include "platform/snapshot.h"
 
 namespace gloop {
@@ -22,13 +21,12 @@ namespace {
 constexpr char kUsage[] = "usage: bench [--every FRAMES] [ROUTE...] | bench --micro [OPTION...]";
 constexpr char kFirstPicture[] = "--first-picture";
 
-// In the game's order, with an offscreen picture for its window.
+// In the game's order, with an offscreen picture for its window. The game opens its sound device
+// and starts its downloads after the first picture.
 [[noreturn]] void draw_first_picture_and_exit() {
   Playthrough playthrough;
   Snapshot& screen = playthrough.screen();
-  Mixer mixer;
   playthrough.perform("frames 1");
-  mixer.update();
   screen.draw();
   _exit(0);  // tidying up is no part of the start
 }
