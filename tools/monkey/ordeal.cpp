@@ -117,6 +117,7 @@ std::vector<MemorySample> tour_scenes(int scene_changes, int sample_count, std::
                                       bool drawing) {
   const std::vector<std::string> scenes = built_scenes();
   Recorder recorder(seed);
+  recorder.keep_nothing();  // it would grow by 2 kB a scene change, and hold on to more
   Playthrough& playthrough = recorder.playthrough();
   Monkey monkey(recorder, seed);
   const auto visit = [&](const std::string& scene, int frames) {
@@ -137,7 +138,7 @@ std::vector<MemorySample> tour_scenes(int scene_changes, int sample_count, std::
     visit(scenes.front(), 0);
     const auto heap = mallinfo2();
     samples.push_back({.scene_changes = change,
-                       .heap_bytes = heap.uordblks + heap.hblkhd - recorder.bytes_held(),
+                       .heap_bytes = heap.uordblks + heap.hblkhd,
                        .heap_free = heap.fordblks,
                        .resident_bytes = resident_bytes(),
                        .objects = playthrough.world().hierarchy.object_count()});

@@ -26,7 +26,7 @@ std::vector<std::string> play_from_routes(const std::string& scene, std::span<co
 
 struct MemorySample {
   int scene_changes = 0;
-  std::size_t heap_bytes = 0;      // in use, less what the recorder keeps
+  std::size_t heap_bytes = 0;      // in use
   std::size_t heap_free = 0;       // freed, but kept by the allocator
   std::size_t resident_bytes = 0;  // all the memory the process has in use
   std::size_t objects = 0;
