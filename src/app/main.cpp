@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -47,7 +48,7 @@ void play() {
   World world(scene_list(), std::random_device()());
   GameWindow window(kTitle, world.input);
   DesktopServices services;
-  Mixer mixer;
+  std::optional<Mixer> mixer;  // the sound device is opened once the first picture shows
   Console console;
 
   world.start();
@@ -55,9 +56,10 @@ void play() {
   while (!world.quit_requested && window.poll_events()) {
     const int frames = clock.take_frames(FrameClock::Clock::now());
     for (int i = 0; i < frames && !world.quit_requested; ++i) world.tick();
-    mixer.update();
-    services.poll();
     window.draw();
+    if (!mixer) mixer.emplace();
+    mixer->update();
+    services.poll();
     console.follow(world);
     std::this_thread::sleep_until(clock.next_frame());
   }

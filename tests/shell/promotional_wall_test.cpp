@@ -3,7 +3,11 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <chrono>
+#include <optional>
+
 #include "platform/services/curl_network.h"
+#include "platform/services/picture_decoder.h"
 #include "platform/snapshot.h"
 #include "support/http_server.h"
 #include "support/stage.h"
@@ -52,6 +56,33 @@ std::string picture_file(int width, int height, std::uint32_t rgb, bool as_jpeg 
   SDL_RWclose(out);
   SDL_FreeSurface(surface);
   return bytes;
+}
+
+// A grey progressive JPEG of flat blocks whose last scan (of all the AC coefficients, which are
+// zero) comes `scans - 1` times. Each copy takes 12 bytes, and a decoder through every block.
+std::string repeating_jpeg(int side, int scans) {
+  const auto bytes = [](std::initializer_list<int> values) {
+    std::string text;
+    for (const int value : values) text += static_cast<char>(value);
+    return text;
+  };
+  const auto segment = [&](int marker, const std::string& body) {
+    const auto length = static_cast<int>(body.size() + 2);
+    return bytes({0xff, marker, length >> 8, length & 0xff}) + body;
+  };
+  const int blocks = (side + 7) / 8 * ((side + 7) / 8);
+  const std::string one_code = bytes({1}) + std::string(15, '\0');  // a single code, "0"
+  std::string jpeg = "\xff\xd8";
+  jpeg += segment(0xdb, bytes({0}) + std::string(64, '\1'));
+  jpeg += segment(0xc2, bytes({8, side >> 8, side & 0xff, side >> 8, side & 0xff, 1, 1, 0x11, 0}));
+  // The DC code means "no change"; the AC one "the next 2^14 blocks are empty".
+  jpeg += segment(0xc4, bytes({0x00}) + one_code + bytes({0x00, 0x10}) + one_code + bytes({0xe0}));
+  jpeg += segment(0xda, bytes({1, 1, 0x00, 0, 0, 0})) + std::string(blocks / 8, '\0');
+  if (blocks % 8 != 0) jpeg += static_cast<char>(0xff >> blocks % 8);
+  for (int scan = 1; scan < scans; ++scan) {
+    jpeg += segment(0xda, bytes({1, 1, 0x00, 1, 63, 0})) + bytes({0x00, 0x01});
+  }
+  return jpeg + "\xff\xd9";
 }
 
 class Wall : public Stage {
@@ -200,6 +231,50 @@ TEST_F(Wall, ABadPictureIsRefused) {
   wall.send("OpenAppUrl");
   EXPECT_THAT(world.take_log(), Contains(HasSubstr("not an http or https address")));
   EXPECT_THAT(opened_links(), IsEmpty());
+}
+
+TEST_F(Wall, APictureOfEndlessScansIsRefusedAtOnceAndNoDecodeHoldsTheExit) {
+  using Clock = std::chrono::steady_clock;
+  const std::string endless = repeating_jpeg(1024, 170'000);
+  ASSERT_LT(endless.size(), 2u << 20);
+  open(server.serve("/wall", document_with(HttpServer::ok(endless))));
+  for (const auto end = Clock::now() + std::chrono::seconds(2);
+       net->busy() && Clock::now() < end;) {
+    SDL_Delay(4);
+    net->poll();
+    frames(1);
+  }
+  EXPECT_THAT(world.take_log(), Contains(HasSubstr("more than 100 scans")));
+
+  // The most scans allowed are decoded, which takes a while, and closing the game in the middle
+  // does not wait for it.
+  while (pictures_being_decoded() > 0) SDL_Delay(4);
+  std::optional<CurlNetwork> network(std::in_place);
+  const auto fetch_longest = [&] {
+    return network->fetch(
+        {.address = server.serve("/longest", HttpServer::ok(repeating_jpeg(1024, 100))),
+         .max_bytes = 2u << 20,
+         .max_seconds = 15,
+         .max_picture_side = 1024});
+  };
+  const auto whole = fetch_longest();
+  for (const auto end = Clock::now() + std::chrono::seconds(5);
+       !whole->finished && Clock::now() < end;)
+    network->poll();
+  EXPECT_EQ(whole->error, "");
+  EXPECT_EQ(whole->picture.width, 1024);
+
+  const auto in_flight = fetch_longest();
+  for (const auto end = Clock::now() + std::chrono::seconds(5);
+       pictures_being_decoded() == 0 && Clock::now() < end;)
+    network->poll();
+  ASSERT_EQ(pictures_being_decoded(), 1);
+  const auto closed = Clock::now();
+  network.reset();
+  EXPECT_LT(Clock::now() - closed, std::chrono::milliseconds(50));
+  EXPECT_EQ(pictures_being_decoded(), 1);
+  EXPECT_FALSE(in_flight->finished);
+  while (pictures_being_decoded() > 0) SDL_Delay(4);
 }
 
 TEST_F(Wall, FramesGoOnWhileASlowServerIsWaitedForAndGivenUp) {

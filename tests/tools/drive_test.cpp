@@ -108,10 +108,13 @@ TEST(Determinism, TheSameSeedAndInputGiveTheSameStateAlsoInAReplay) {
   ASSERT_FALSE(first.empty());
   {
     Recorder recorder(7);
+    recorder.keep_nothing();  // which changes nothing in the game
     const std::vector<Json> second = romp(recorder, 7);
     for (std::size_t i = 0; i < first.size(); ++i) {
       ASSERT_EQ(Json::diff(first[i], second[i]), Json::array()) << built_scenes()[i];
     }
+    EXPECT_LT(recorder.bytes_held(), 64u);
+    EXPECT_THROW(recorder.save(file), std::logic_error);
   }
   Playthrough playthrough;
   std::ifstream commands(file);

@@ -21,10 +21,13 @@ namespace {
 constexpr char kUsage[] = "usage: bench [--every FRAMES] [ROUTE...] | bench --micro [OPTION...]";
 constexpr char kFirstPicture[] = "--first-picture";
 
+// In the game's order, with an offscreen picture for its window. The game opens its sound device
+// and starts its downloads after the first picture.
 [[noreturn]] void draw_first_picture_and_exit() {
   Playthrough playthrough;
+  Snapshot& screen = playthrough.screen();
   playthrough.perform("frames 1");
-  playthrough.screen().draw();
+  screen.draw();
   _exit(0);  // tidying up is no part of the start
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
 
 namespace gloop {
 
@@ -30,15 +31,21 @@ void Recorder::up(int finger) { perform(fmt::format("up {}", finger)); }
 void Recorder::perform(const std::string& command) {
   playthrough_.perform(command);
   close_frames();
-  text_ += command + '\n';
+  if (keeping_) text_ += command + '\n';
 }
 
 void Recorder::close_frames() {
-  if (open_frames_ > 0) text_ += fmt::format("frames {}\n", open_frames_);
+  if (open_frames_ > 0 && keeping_) text_ += fmt::format("frames {}\n", open_frames_);
   open_frames_ = 0;
 }
 
+void Recorder::keep_nothing() {
+  keeping_ = false;
+  std::string().swap(text_);
+}
+
 void Recorder::save(const fs::path& file) {
+  if (!keeping_) throw std::logic_error("a recorder that keeps nothing cannot be saved");
   close_frames();
   fs::create_directories(file.parent_path());
   if (!(std::ofstream(file) << text_ << std::flush)) {

@@ -23,6 +23,8 @@ class Recorder {
 
   void save(const std::filesystem::path& file);
   std::size_t bytes_held() const { return text_.capacity(); }
+  // From now on keeps nothing, for a long run that is not to be saved: its commands would pile up.
+  void keep_nothing();
   Playthrough& playthrough() { return playthrough_; }
 
  private:
@@ -31,6 +33,7 @@ class Recorder {
   Playthrough playthrough_;
   std::string text_;
   int open_frames_ = 0;  // run but not yet written, so that a wait takes one line
+  bool keeping_ = true;
 };
 
 // The recordings in a folder, sorted by name; none if the folder is missing.

@@ -79,21 +79,39 @@ bool scenes_are_sound(const Options& options) {
 }
 
 bool memory_is_level(const Options& options) {
-  constexpr std::size_t kLeeway = 256 << 10;
-  const auto samples = tour_scenes(options.scene_changes, options.seed, options.drawing);
+  // Far above the noise between samples, which is of a few MB, and far below a leak of 1 kB a scene
+  // change over 20,000 of them. A tour too short to tell such a leak from the noise says level.
+  constexpr double kLeeway = 4 << 20;
+  constexpr int kMostSamples = 60;
+  const auto samples =
+      tour_scenes(options.scene_changes, std::min(options.scene_changes, kMostSamples),
+                  options.seed, options.drawing);
   for (const MemorySample& sample : samples) {
-    fmt::print("{:6} scene changes {:8} kB of heap {:6} objects\n", sample.scene_changes,
-               sample.heap_bytes / 1024, sample.objects);
+    fmt::print(
+        "{:6} scene changes {:8} kB of heap {:8} kB free in it {:8} kB resident {:6} objects\n",
+        sample.scene_changes, sample.heap_bytes / 1024, sample.heap_free / 1024,
+        sample.resident_bytes / 1024, sample.objects);
   }
   // A leak grows all the way. A cache fills once, though that may be late: the bloom's shaders are
-  // not built until the random player happens to switch the glow on.
-  const auto least_in_third = [&](std::size_t third) {
-    const auto part = std::span(samples).subspan(samples.size() * third / 3, samples.size() / 3);
-    return std::ranges::min(part, {}, &MemorySample::heap_bytes).heap_bytes;
-  };
-  const bool level = least_in_third(1) <= least_in_third(0) + kLeeway ||
-                     least_in_third(2) <= least_in_third(1) + kLeeway;
-  fmt::print("memory {}\n", level ? "is level" : "GROWS");
+  // not built until the random player happens to switch the glow on. So the growth is fitted over
+  // each of the later thirds, and one that stays within the leeway will do.
+  const std::size_t third = samples.size() / 3;
+  bool level = true;
+  for (const auto& [name, measure] :
+       {std::pair{"heap", &MemorySample::heap_bytes},
+        std::pair{"resident memory", &MemorySample::resident_bytes}}) {
+    bool stays = false;
+    for (const std::span part :
+         {std::span(samples).subspan(third, third), std::span(samples).subspan(2 * third)}) {
+      const Growth growth = growth_over(part, measure);
+      stays |= growth.bytes <= kLeeway;
+      fmt::print("{} grows {:.0f} bytes a scene change, {:.0f} kB from {} to {} changes\n", name,
+                 growth.bytes_per_change, growth.bytes / 1024, growth.first_change,
+                 growth.last_change);
+    }
+    level &= stays;
+  }
+  fmt::print("memory {} (leeway {} kB)\n", level ? "is level" : "GROWS", kLeeway / 1024);
   return level;
 }
 

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "app/scene_list.h"
@@ -68,9 +70,14 @@ std::vector<std::string> let_loose(Recorder& recorder, const std::string& scene,
   return report;
 }
 
-std::size_t heap_in_use() {
-  const auto heap = mallinfo2();
-  return heap.uordblks + heap.hblkhd;
+std::size_t resident_bytes() {
+  std::size_t pages = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return 0;
+  std::size_t size = 0;
+  if (std::fscanf(statm, "%zu %zu", &size, &pages) != 2) pages = 0;
+  std::fclose(statm);
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace
@@ -106,10 +113,11 @@ std::vector<std::string> play_from_routes(const std::string& scene, std::span<co
   return {};
 }
 
-std::vector<MemorySample> tour_scenes(int scene_changes, std::uint64_t seed, bool drawing) {
-  constexpr int kSamples = 10;
+std::vector<MemorySample> tour_scenes(int scene_changes, int sample_count, std::uint64_t seed,
+                                      bool drawing) {
   const std::vector<std::string> scenes = built_scenes();
   Recorder recorder(seed);
+  recorder.keep_nothing();  // it would grow by 2 kB a scene change, and hold on to more
   Playthrough& playthrough = recorder.playthrough();
   Monkey monkey(recorder, seed);
   const auto visit = [&](const std::string& scene, int frames) {
@@ -123,13 +131,40 @@ std::vector<MemorySample> tour_scenes(int scene_changes, std::uint64_t seed, boo
 
   std::vector<MemorySample> samples;
   for (int change = 0; change < scene_changes;) {
-    const int goal = scene_changes * static_cast<int>(samples.size() + 1) / kSamples;
+    const auto goal =
+        static_cast<int>(static_cast<std::int64_t>(scene_changes) *
+                         static_cast<std::int64_t>(samples.size() + 1) / sample_count);
     for (; change < goal; ++change) visit(scenes.at(change % scenes.size()), kFramesPerSecond / 2);
     visit(scenes.front(), 0);
-    samples.push_back({change, heap_in_use() - recorder.bytes_held(),
-                       playthrough.world().hierarchy.object_count()});
+    const auto heap = mallinfo2();
+    samples.push_back({.scene_changes = change,
+                       .heap_bytes = heap.uordblks + heap.hblkhd,
+                       .heap_free = heap.fordblks,
+                       .resident_bytes = resident_bytes(),
+                       .objects = playthrough.world().hierarchy.object_count()});
   }
   return samples;
+}
+
+Growth growth_over(std::span<const MemorySample> later, std::size_t MemorySample::*measure) {
+  std::vector<double> slopes;
+  for (std::size_t i = 0; i < later.size(); ++i) {
+    for (std::size_t j = i + 1; j < later.size(); ++j) {
+      const int changes = later[j].scene_changes - later[i].scene_changes;
+      if (changes <= 0) continue;
+      const double rise =
+          static_cast<double>(later[j].*measure) - static_cast<double>(later[i].*measure);
+      slopes.push_back(rise / changes);
+    }
+  }
+  if (slopes.empty()) return {};
+  const auto middle = slopes.begin() + static_cast<std::ptrdiff_t>(slopes.size() / 2);
+  std::ranges::nth_element(slopes, middle);
+  double slope = *middle;
+  if (slopes.size() % 2 == 0)
+    slope = (slope + *std::ranges::max_element(slopes.begin(), middle)) / 2;
+  const int first = later.front().scene_changes, last = later.back().scene_changes;
+  return {slope, slope * (last - first), first, last};
 }
 
 }  // namespace gloop

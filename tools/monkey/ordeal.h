@@ -26,12 +26,24 @@ std::vector<std::string> play_from_routes(const std::string& scene, std::span<co
 
 struct MemorySample {
   int scene_changes = 0;
-  std::size_t heap_bytes = 0;
+  std::size_t heap_bytes = 0;      // in use
+  std::size_t heap_free = 0;       // freed, but kept by the allocator
+  std::size_t resident_bytes = 0;  // all the memory the process has in use
   std::size_t objects = 0;
 };
 
-// Lets a Monkey play half a second of one scene after another, and measures on the main menu after
-// each tenth of the way. `drawing` also takes every scene through the renderer.
-std::vector<MemorySample> tour_scenes(int scene_changes, std::uint64_t seed, bool drawing);
+// How fast one measure grows over these samples: the median of the slopes between every two of
+// them. A sample far off, or a few, hardly move it.
+struct Growth {
+  double bytes_per_change = 0;
+  double bytes = 0;  // from the first sample to the last
+  int first_change = 0, last_change = 0;
+};
+Growth growth_over(std::span<const MemorySample> samples, std::size_t MemorySample::*measure);
+
+// Lets a Monkey play half a second of one scene after another, and measures on the main menu
+// `samples` times, evenly spread. `drawing` also takes every scene through the renderer.
+std::vector<MemorySample> tour_scenes(int scene_changes, int samples, std::uint64_t seed,
+                                      bool drawing);
 
 }  // namespace gloop

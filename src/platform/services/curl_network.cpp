@@ -91,7 +91,8 @@ struct CurlNetwork::Transfer {
     curl_easy_cleanup(std::exchange(easy, nullptr));
   }
 
-  bool over() const { return !decoding.valid() && (easy == nullptr || result.expired()); }
+  // A download let go of is abandoned, whether it is still received or already decoded.
+  bool over() const { return result.expired() || (easy == nullptr && !decoding.valid()); }
 
   CURLM* multi;
   CURL* easy = nullptr;
@@ -105,7 +106,7 @@ struct CurlNetwork::Transfer {
 CurlNetwork::CurlNetwork() = default;
 
 CurlNetwork::~CurlNetwork() {
-  transfers_.clear();
+  transfers_.clear();  // nothing here waits, not even a picture's decode
   if (multi_ == nullptr) return;
   curl_multi_cleanup(multi_);
   curl_global_cleanup();
@@ -130,16 +131,26 @@ std::shared_ptr<const Download> CurlNetwork::fetch(const Request& request) {
     *download = {.finished = true, .error = "it is not an http or https address"};
     return download;
   }
-  if (multi_ == nullptr && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK)
-    multi_ = curl_multi_init();
-  if (!transfers_.emplace_back(multi_, request, download).begin()) {
-    transfers_.pop_back();
-    *download = {.finished = true, .error = "the download could not be set up"};
-  }
+  waiting_.emplace_back(request, download);
   return download;
 }
 
+// Set up here rather than in fetch(), which may come before the game's first picture.
+void CurlNetwork::start_waiting() {
+  if (multi_ == nullptr && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK)
+    multi_ = curl_multi_init();
+  for (auto& [request, result] : std::exchange(waiting_, {})) {
+    if (result.expired()) continue;
+    if (!transfers_.emplace_back(multi_, std::move(request), result.lock()).begin()) {
+      transfers_.pop_back();
+      if (const auto download = result.lock())
+        *download = {.finished = true, .error = "the download could not be set up"};
+    }
+  }
+}
+
 void CurlNetwork::poll() {
+  if (!waiting_.empty()) start_waiting();
   transfers_.remove_if([](const Transfer& transfer) { return transfer.over(); });
   if (transfers_.empty()) return;
   int count = 0;

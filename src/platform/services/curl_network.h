@@ -1,12 +1,14 @@
 #pragma once
 
 #include <list>
+#include <utility>
+#include <vector>
 
 #include "engine/services/network.h"
 
 namespace gloop {
 
-// Downloads through libcurl, which is not even set up before the first request.
+// Downloads through libcurl, which is not even set up before the first poll() after a request.
 class CurlNetwork : public Network {
  public:
   CurlNetwork();
@@ -19,8 +21,10 @@ class CurlNetwork : public Network {
 
  private:
   struct Transfer;
+  void start_waiting();
 
   void* multi_ = nullptr;
+  std::vector<std::pair<Request, std::weak_ptr<Download>>> waiting_;
   std::list<Transfer> transfers_;
 };
 

@@ -3,16 +3,24 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 namespace gloop {
 namespace {
 
 using namespace std::string_view_literals;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A progressive JPEG is decoded scan by scan, each over the whole picture, and a scan can take as
+// few as 12 bytes: 2 MB of them would keep a core busy for minutes. Encoders use about ten.
+constexpr int kMostScans = 100;
+
+std::atomic<int> decodes_running = 0;
 
 struct Size {
   std::int64_t width, height;
@@ -47,6 +55,16 @@ std::optional<Size> jpeg_size(std::string_view bytes) {
   return std::nullopt;
 }
 
+// Counts every start-of-scan marker, including any that a decoder would never reach, such as those
+// of a thumbnail inside the header: the count is never below the scans decoded.
+int jpeg_scans(std::string_view bytes) {
+  int scans = 0;
+  for (std::size_t at = bytes.find("\xff\xda"sv); at != std::string_view::npos;
+       at = bytes.find("\xff\xda"sv, at + 2))
+    ++scans;
+  return scans;
+}
+
 // SDL keeps an error text for each thread, and frees it only on threads that it has started itself.
 struct ThreadCleanup {
   ~ThreadCleanup() { SDL_TLSCleanup(); }
@@ -60,6 +78,9 @@ Pixels decode(const std::string& bytes, int max_side) {
   if (size->width > max_side || size->height > max_side) {
     throw std::runtime_error(
         fmt::format("a picture of {} x {} pixels is too large", size->width, size->height));
+  }
+  if (!as_png && jpeg_scans(bytes) > kMostScans) {
+    throw std::runtime_error(fmt::format("a JPEG of more than {} scans is refused", kMostScans));
   }
 
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -80,9 +101,23 @@ Pixels decode(const std::string& bytes, int max_side) {
 
 }  // namespace
 
+// The thread owns all it uses but the image library, which is set up here and never shut down.
 std::future<Pixels> decode_picture(std::string bytes, int max_side) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // not safe to leave to the other thread
-  return std::async(std::launch::async, decode, std::move(bytes), max_side);
+  std::promise<Pixels> promise;
+  std::future<Pixels> future = promise.get_future();
+  ++decodes_running;
+  std::thread([bytes = std::move(bytes), max_side, promise = std::move(promise)]() mutable {
+    try {
+      promise.set_value(decode(bytes, max_side));
+    } catch (...) {
+      promise.set_exception(std::current_exception());
+    }
+    --decodes_running;
+  }).detach();
+  return future;
 }
+
+int pictures_being_decoded() { return decodes_running; }
 
 }  // namespace gloop
