@@ -15,7 +15,7 @@ enum Order {
   kSecondPage = 10,
   kTopButtons = 20,
   kWheelPage = 30,
-  kPrizes = 40,  // one for each, so that their masks keep apart
+  kPrizes = 40,  // all in one mask layer: the prizes' windows never overlap
   kOverWheel = 60,
   kPopup = 70,
 };
@@ -146,7 +146,7 @@ Prop build_coin_popup(Object hub) {
 Prop add_prize(Prop wheel, Object hub, int place) {
   constexpr float kRadius = 2.14f;
   const Tile& tile = kWheelPrizes.at(place);
-  const int order = kPrizes + place;
+  const int order = kPrizes;
   Prop prize = wheel.spawn("Prize" + std::to_string(tile.activity))
                    .picture(art("hub/medal"), kWheelPage + 2)
                    .at(direction(90 - 360.0f * place / kWheelPrizes.size()) * kRadius)
