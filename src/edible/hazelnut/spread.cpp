@@ -63,7 +63,7 @@ Sequence NutellaBowlCollision::receive_scoop(Object knife) {
 
   knife.child(0).hide();
   Nuetellain.at(A++).show();
-  bounce(object(), 0.2f).ease(Ease::Linear);
+  bounce(object(), 0.2f);
   co_await seconds(1);
 
   hop_to(knife, PreviousPosition);

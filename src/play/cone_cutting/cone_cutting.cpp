@@ -23,7 +23,7 @@ constexpr PaperShape kShapes[] = {{"Piece", &ConeCutting::A, ConeCutting::kShape
 
 void show_cut_out(const Object& shape) {
   constexpr int kMarks = 5;
-  bounce(shape, 0.2f).ease(Ease::Linear);
+  bounce(shape, 0.2f);
   zembra::hit(shape);
   shape.show();
   zembra::click();

@@ -11,7 +11,7 @@ constexpr int kOrderOfFourthStamp = 8;
 
 Object pop_out(const Object& original, Vec2 point) {
   const Object ball = original.copy_at(point);
-  wiggle(ball, 180).ease(Ease::Linear);
+  wiggle(ball, 180);
   return ball;
 }
 

@@ -91,7 +91,7 @@ void FridgeCollide::show_coins() const {
 void FridgeCollide::on_trigger_enter(Object other) {
   const Object coin = Coinssss.copy_at(find("ChildObj").position().xy());
   hop_to(coin, find("Coins").position().xy(), 1, 1).on_complete(this, &FridgeCollide::CoinDOne);
-  wiggle(coin, 180).ease(Ease::Linear);
+  wiggle(coin, 180);
   coin.destroy_after(2);
 
   jellyscript& scene = find_component<jellyscript>();

@@ -84,7 +84,7 @@ Sequence GliMain::zoom(float step) const { return zoom_in_steps(Cam, step, 8, 0.
 void GliMain::shake(const Object& shaking) const {
   shaking.show();
   shaking.clips().enable();
-  wiggle(jar(), 2).ease(Ease::Linear);
+  wiggle(jar(), 2);
   find("ShakeSound").audio().play_if_silent();
 }
 

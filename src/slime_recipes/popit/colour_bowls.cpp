@@ -48,7 +48,7 @@ Sequence BowlSlime::pour(Object bowl, int number) {
   find("Layer").hide();
   tilt_to(pot, 0);
   hop_to(pot, OriPST, 0.5f);
-  bounce(bowl, 0.1f).ease(Ease::Linear);
+  bounce(bowl, 0.1f);
   praise();
   co_await seconds(1);
 
@@ -89,7 +89,7 @@ Sequence ColorCol::pour(Object bowl, int number) {
   co_await seconds(kPourTime);
 
   bottle.child(0).audio().stop();
-  bounce(bowl, 0.1f).ease(Ease::Linear);
+  bounce(bowl, 0.1f);
   zembra::hit(bowl);
   send_out(bottle);
 }
