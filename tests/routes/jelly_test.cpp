@@ -122,6 +122,46 @@ TEST(JellyRoom, KeepsAJellyWhollyInViewAtTheWall) {
   }
 }
 
+// Thrown hard upward, each toy turns back under a ceiling inside the view: frame by frame, at
+// least four fifths of what it draws stay in view.
+TEST(JellyRoom, KeepsAThrownToyUnderTheCeiling) {
+  struct Toy {
+    const char* scene;
+    const char* name;
+    int shape;  // JelloSpriteInt
+  };
+  constexpr Toy kToys[] = {{"JellyPlay", "Jelly", 0}, {"JellyPlay", "Jelly", 1},
+                           {"JellyPlay", "Jelly", 2}, {"JellyPlay", "Jelly", 3},
+                           {"JellyPlay", "Jelly", 4}, {"JellyPlay", "Jelly", 5},
+                           {"PopPlay", "PopIt", 0}};
+  const auto share_in_view = [](Rect drawn) {
+    const Rect shown = drawn.intersect(kView);
+    if (shown.empty()) return 0.0f;
+    return shown.width() * shown.height() / (drawn.width() * drawn.height());
+  };
+  for (const Toy toy : kToys) {
+    for (const float x : {-1.6f, 1.6f}) {
+      Child child(Trial{toy.scene, {{"JelloSpriteInt", toy.shape}}});
+      child.wait(3);
+      const Object jelly = child.grab(toy.name);
+      child.pace = 60;
+      child.move_to(Vec2{x, kView.top - 0.3f});
+      child.up(0);
+      float least = 1, highest = kView.bottom;
+      for (int frame = 0; frame < 150 && jelly; ++frame) {
+        child.wait_frames(1);
+        if (!jelly) break;
+        const Rect drawn = drawn_now(jelly);
+        least = std::min(least, share_in_view(drawn));
+        highest = std::max(highest, drawn.top);
+      }
+      EXPECT_GE(least, 0.8f) << toy.scene << " shape " << toy.shape << " thrown up at x " << x
+                             << " shows only " << least << " in view, rising to " << highest;
+      EXPECT_GT(highest, 2) << toy.scene << " shape " << toy.shape << " was not thrown high";
+    }
+  }
+}
+
 // The jellies call to be chosen: one after the other, each hops off its plate while the others
 // sit still.
 TEST(JellyShop, ShapesTakeTurnsToHop) {
