@@ -43,7 +43,18 @@ ROUTE(Jellies) {
 
   choose_shape(child, 1);
   const int before = coins();
-  carry_to(child, "Jelly", "Fridge");
+  // The fridge stands whole in view, also as it swells to take the jelly.
+  child.grab("Jelly");
+  child.move_to("Fridge");
+  Rect fridge = view_bounds(find("Fridge"), *find("Fridge").sprite().visible_area());
+  for (int frame = 0; frame < 30; ++frame) {
+    child.wait_frames(1);
+    const Rect now = view_bounds(find("Fridge"), *find("Fridge").sprite().visible_area());
+    fridge = fridge.including({now.left, now.bottom, 0}).including({now.right, now.top, 0});
+  }
+  EXPECT_LE(fridge.right, kView.right - 0.1f) << "the fridge is cut at the right";
+  child.release();
+  child.wait(2);
   EXPECT_FALSE(find("Jelly"));
   EXPECT_EQ(coins(), before + 1) << "the coin lands after its jelly has gone";
 
