@@ -12,7 +12,10 @@ namespace {
 constexpr std::string_view kCornerHome = "home";
 
 Prop home_picture() {
-  return overlay().spawn(std::string(kCornerHome)).at({-4.2f, kTopRow, -3}).picture(kKit("home"), order::kButton);
+  return overlay()
+      .spawn(std::string(kCornerHome))
+      .at({-4.2f, kTopRow, -3})
+      .picture(kKit("home"), order::kButton);
 }
 
 class ClickOnPress : public Component {

@@ -19,8 +19,8 @@ inline constexpr float kJellyWallGap = 0.15f;
 void add_jelly_room();
 
 // Makes `prop` a soft body with a shadow on the floor. It gives `squeak` when it is touched, and
-// squishes when it lands. `face` is a child with a picture. However hard it is thrown, it turns back
-// just inside the top of the view.
+// squishes when it lands. `face` is a child with a picture. However hard it is thrown, it turns
+// back just inside the top of the view.
 Prop make_jelly(const Prop& prop, Sprite picture, Outline edge, const Object& face, Sound squeak);
 
 // Gives `prop` a round 2D trigger. It swells, sparkles and sounds when something enters.

@@ -22,14 +22,15 @@ enum Order { kGauge = order::kTable, kNeedle, kArm = 0, kRope, kLump, kFingers }
 class HandReach : public Component {
  public:
   void on_frame() override {
-    constexpr float kRest = kRightHandRest.x * kGripScale;  // from the middle, in world units
+    // In the units of the stretch's owner, which are the hand's own: from the middle outward.
+    constexpr float kRest = kRightHandRest.x * kGripScale;
     constexpr float kEasesFrom = 2.6f;
-    constexpr float kGive = 0.3f;        // how far the fist goes for each unit of the finger's
+    constexpr float kGive = 0.3f;  // how far the fist goes for each unit of the finger's
     constexpr float kFarthestFist = kEasesFrom + (kView.right - kEasesFrom) * kGive;
     constexpr float kSteepest = 0.42f;  // the arm's width at the farthest, of its own
-    const float out = std::abs(object().position().x);
+    const float out = std::abs(object().local_position().x) * kGripScale;
     const float fist = out <= kEasesFrom ? out : kEasesFrom + (out - kEasesFrom) * kGive;
-    // The hand is drawn at its own size, and mirrored on the right, so its +x points inward.
+    // The right hand is mirrored, so on both hands +x points inward.
     const float inset = out - fist;
     for (const Object& part : object().children()) {
       part.set_local_position({inset, part.local_position().y, part.local_position().z});

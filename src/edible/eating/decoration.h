@@ -6,9 +6,9 @@
 
 namespace gloop {
 
-// On a topping, a sprinkle, the slime's face or a bite. One that lies buried under later ones is no longer drawn, so
-// that a frame costs the same however long the child goes on decorating and eating. A bite keeps
-// cutting the slime: only the crumbs that it left are no longer drawn.
+// On a topping, a sprinkle, the slime's face or a bite. One that lies buried under later ones is no
+// longer drawn, so that a frame costs the same however long the child goes on decorating and
+// eating. A bite keeps cutting the slime: only the crumbs that it left are no longer drawn.
 //
 // A bite also takes the toppings, sprinkles and the face that stand on the slime it eats, so that
 // none is left floating over a hole. They come back when the bite is cleared away. The face lies

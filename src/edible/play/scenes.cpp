@@ -87,16 +87,14 @@ void add_marshmallow_chooser(const Prop& room, const std::vector<Play>& plays) {
 
 void build_oven_slime_play() {
   constexpr std::string_view kLook = "toasted";
-  add_marshmallow_chooser(
-      set_stage(art("camp")),
-      {racket_play(kLook), print_play(kLook), pull_play(kLook), poke_play(kLook)});
+  add_marshmallow_chooser(set_stage(art("camp")), {racket_play(kLook), print_play(kLook),
+                                                   pull_play(kLook), poke_play(kLook)});
 }
 
 void build_sugar_slime_play() {
   constexpr std::string_view kLook = "sugared";
-  add_marshmallow_chooser(
-      set_stage(art("clouds")),
-      {racket_play(kLook), line_play(kLook), pull_play(kLook), poke_play(kLook)});
+  add_marshmallow_chooser(set_stage(art("clouds")), {racket_play(kLook), line_play(kLook),
+                                                     pull_play(kLook), poke_play(kLook)});
 }
 
 void build_candy_slime_play() {
@@ -107,8 +105,7 @@ void build_candy_slime_play() {
   OreoPlaying& scene = add_controller<OreoPlaying>();
   const Chooser chooser =
       add_chooser(scene.object(), {"SelectActivity", "EnabMainPanel"},
-                  {pull_play(look), two_hand_play(look), poke_play(look), racket_play(look)},
-                  room);
+                  {pull_play(look), two_hand_play(look), poke_play(look), racket_play(look)}, room);
   scene.MainPanel = chooser.panel;
   scene.Allactivities = chooser.sets;
   scene.OreoStretch = scene.StretchRacket = colours("strand");

@@ -37,9 +37,10 @@ void expect_only_the_room_under_the_chooser() {
   for (const Object& object : active_objects()) {
     const Drawable* drawable = object.try_get<Drawable>();
     if (drawable == nullptr || !drawable->running() || !drawn_area(object)) continue;
-    if (is_room(object) || is_within(object, chooser) || path_of(object) == "Overlay/home") continue;
-    EXPECT_LT(drawable->order, cover) << path_of(object) << " shows beside the chooser in "
-                                      << scene_name();
+    if (is_room(object) || is_within(object, chooser) || path_of(object) == "Overlay/home")
+      continue;
+    EXPECT_LT(drawable->order, cover)
+        << path_of(object) << " shows beside the chooser in " << scene_name();
   }
 }
 

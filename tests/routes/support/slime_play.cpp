@@ -37,9 +37,10 @@ std::optional<Rect> whole_drawing(const Object& hand) {
     const std::optional<Rect> area = picture->visible_area();
     if (!area) continue;
     const Rect shown = view_bounds(part, *area);
-    whole = whole ? whole->including({shown.left, shown.bottom, 0}).including(
-                        {shown.right, shown.top, 0})
-                  : shown;
+    whole =
+        whole
+            ? whole->including({shown.left, shown.bottom, 0}).including({shown.right, shown.top, 0})
+            : shown;
   }
   return whole;
 }
