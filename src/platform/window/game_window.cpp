@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <thread>
+
 #include "engine/core/assets.h"
 
 namespace gloop {
@@ -55,6 +57,7 @@ bool GameWindow::poll_events() {
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
       toggle_full_screen();
     }
+    follow_window(event);
     controls_.handle(event);
   }
   return true;
@@ -65,13 +68,59 @@ void GameWindow::draw() {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window_.get(), &width, &height);
   const Letterbox box = Letterbox::in_window(width, height);
+  const gl::Viewport view{0, box.left, height - box.top - box.height, box.width, box.height};
+  const DrawList& list = renderer_.prepare(view.density());
+  if (!gate_.should_present(list, width, height, renderer_.list_tells_all())) return;
+
   if (box.width != width || box.height != height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  renderer_.draw({0, box.left, height - box.top - box.height, box.width, box.height});
+  renderer_.paint(view);
   SDL_GL_SwapWindow(window_.get());
+  ++frames_presented_;
+}
+
+void GameWindow::wait_until(std::chrono::steady_clock::time_point moment) {
+  // SDL counts in whole milliseconds: the rest is slept.
+  const auto left = std::chrono::floor<std::chrono::milliseconds>(moment - decltype(moment)::clock::now());
+  if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) {
+    return;
+  }
+  std::this_thread::sleep_until(moment);
+}
+
+// Whatever may have spoilt or hidden the picture on the screen has it drawn anew.
+void GameWindow::follow_window(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          gate_.invalidate();
+          break;
+        default:
+          break;
+      }
+      break;
+    // A context may be lost while the app is away, and the renderer's targets with it.
+    case SDL_APP_DIDENTERFOREGROUND:
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      gate_.invalidate();
+      break;
+    default:
+      break;
+  }
 }
 
 void GameWindow::follow_input() {

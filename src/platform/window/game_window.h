@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/gl/renderer.h"
 #include "platform/window/controls.h"
 #include "platform/window/gl_window.h"
+#include "platform/window/present_gate.h"
 
 namespace gloop {
 
@@ -16,10 +19,15 @@ class GameWindow {
   // Feeds the Input, and has the cursor and the keyboard follow it. False once the user has closed
   // the window.
   bool poll_events();
+  // Draws and presents the current World, unless the window already shows that very picture.
   void draw();
+  // Sleeps until `moment`, or less if an event comes in first.
+  void wait_until(std::chrono::steady_clock::time_point moment);
+  int frames_presented() const { return frames_presented_; }
 
  private:
   void follow_input();
+  void follow_window(const SDL_Event& event);
   void toggle_full_screen();
 
   GlWindow window_;
@@ -27,6 +35,8 @@ class GameWindow {
   Input& input_;
   Controls controls_;
   SDL_Sensor* accelerometer_ = nullptr;
+  PresentGate gate_;
+  int frames_presented_ = 0;
 };
 
 }  // namespace gloop
