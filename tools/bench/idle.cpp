@@ -51,7 +51,7 @@ std::string output_of(const std::string& command) {
   return text;
 }
 
-// The game in a window of its own, with fresh preferences and no sound card.
+// The game beside this program, in a window of its own, with fresh preferences and no sound card.
 class RealGame {
  public:
   RealGame() {
@@ -67,7 +67,7 @@ class RealGame {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-    std::string program = build_folder() / "gloop";
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gloop";
     char* const arguments[] = {program.data(), nullptr};
     const int failed = posix_spawn(&pid_, arguments[0], &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -91,8 +91,8 @@ class RealGame {
         unread_.erase(0, end + 1);
         if (line.starts_with(start)) return line.substr(start.size());
       }
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       pollfd wanted{.fd = log_, .events = POLLIN};
       char buffer[4096];
       const ssize_t got = left.count() > 0 && poll(&wanted, 1, static_cast<int>(left.count())) > 0
@@ -133,8 +133,8 @@ class RealGame {
     const float unit = std::min(width / kView.width(), height / kView.height());
     const int x = static_cast<int>(width / 2.0f + unit * view.x);
     const int y = static_cast<int>(height / 2.0f - unit * view.y);
-    run({"xdotool", "mousemove", "--window", window.substr(0, window.find('\n')),
-         std::to_string(x), std::to_string(y), "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
+    run({"xdotool", "mousemove", "--window", window.substr(0, window.find('\n')), std::to_string(x),
+         std::to_string(y), "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
   }
 
  private:
@@ -174,9 +174,8 @@ void measure_still(RealGame& game, std::string_view what, double seconds) {
   const double frames_then = game.frames_presented();
   const double processor_then = game.processor_seconds();
   const double passed = watch.lap() / 1000;
-  fmt::print("{:<24} {:>6.3f} of a core, {:>5.1f} frames presented a second, over {:.0f} s\n",
-             what, (processor_then - processor) / passed, (frames_then - frames) / passed,
-             passed);
+  fmt::print("{:<24} {:>6.3f} of a core, {:>5.1f} frames presented a second, over {:.0f} s\n", what,
+             (processor_then - processor) / passed, (frames_then - frames) / passed, passed);
 }
 
 }  // namespace

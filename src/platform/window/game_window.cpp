@@ -84,7 +84,8 @@ void GameWindow::draw() {
 
 void GameWindow::wait_until(std::chrono::steady_clock::time_point moment) {
   // SDL counts in whole milliseconds: the rest is slept.
-  const auto left = std::chrono::floor<std::chrono::milliseconds>(moment - decltype(moment)::clock::now());
+  const auto left =
+      std::chrono::floor<std::chrono::milliseconds>(moment - decltype(moment)::clock::now());
   if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) {
     return;
   }

@@ -31,8 +31,7 @@ bool PresentGate::same_as_shown(const DrawList& list, int width, int height) con
          pixels_ == shown_pixels_;
 }
 
-bool PresentGate::should_present(const DrawList& list, int width, int height,
-                                 bool list_tells_all) {
+bool PresentGate::should_present(const DrawList& list, int width, int height, bool list_tells_all) {
   collect_pixels(list, pixels_);
   if (list_tells_all && same_as_shown(list, width, height)) return false;
   shown_valid_ = list_tells_all;
