@@ -63,12 +63,13 @@ void play() {
 
   world.start();
   FrameClock clock(FrameClock::Clock::now());
-  // The world ticks 60 times a second whatever shows. A frame is presented only when its picture
-  // differs from the one on the screen, and an event wakes the loop early.
+  // The world ticks 60 times a second whatever shows, and a frame is presented only when its
+  // picture differs from the one on the screen. An event wakes the loop at once: it is read then,
+  // and the world takes it up at its next tick. Until then the picture cannot change.
   while (!world.quit_requested && window.poll_events()) {
     const int frames = clock.take_frames(FrameClock::Clock::now());
     for (int i = 0; i < frames && !world.quit_requested; ++i) world.tick();
-    window.draw();
+    if (frames > 0) window.draw();
     if (!mixer) mixer.emplace();
     mixer->update();
     services.poll();
