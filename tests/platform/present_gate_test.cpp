@@ -2,6 +2,7 @@
 #include "platform/window/present_gate.h"
 
 #include "engine/draw/draw_list.h"
+#include "platform/window/game_window.h"
 #include "support/stage.h"
 
 namespace gloop {
@@ -86,12 +87,27 @@ TEST_F(PresentGateTest, WhatTheListDoesNotHoldPresentsAFrameOfItsOwn) {
   const Pixels grey{2, 2, std::vector<std::uint8_t>(16, 128)};
   lamp.spawn("made").picture(catalog::define_picture("made at run time", grey, {-1, -1, 1, 1}), 2);
   settle();
+  const auto window_event = [&](Uint8 what) {
+    return [&, what] {
+      if (spoils_the_picture({.window = {.type = SDL_WINDOWEVENT, .event = what}})) {
+        gate_.invalidate();
+      }
+    };
+  };
   const struct {
     const char* what;
     std::function<void()> change;
     std::vector<int> presented;
   } cases[] = {
-      {"an expose", [&] { gate_.invalidate(); }, {1}},
+      {"an expose", window_event(SDL_WINDOWEVENT_EXPOSED), {1}},
+      {"a restore", window_event(SDL_WINDOWEVENT_RESTORED), {1}},
+      {"the focus coming back", window_event(SDL_WINDOWEVENT_FOCUS_GAINED), {1}},
+      {"the focus going", window_event(SDL_WINDOWEVENT_FOCUS_LOST), {}},
+      {"the app coming back",
+       [&] {
+         if (spoils_the_picture({.type = SDL_APP_DIDENTERFOREGROUND})) gate_.invalidate();
+       },
+       {1}},
       {"new pixels for a picture made at run time",
        [&] {
          catalog::define_picture("made at run time", grey, {-1, -1, 1, 1});

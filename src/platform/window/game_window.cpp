@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <thread>
 
 #include "engine/core/assets.h"
@@ -26,6 +28,24 @@ void set_icon(SDL_Window* window) {
 }
 
 }  // namespace
+
+bool spoils_the_picture(const SDL_Event& event) {
+  constexpr std::array kWindowChanges{
+      SDL_WINDOWEVENT_SHOWN,    SDL_WINDOWEVENT_EXPOSED,      SDL_WINDOWEVENT_MOVED,
+      SDL_WINDOWEVENT_RESIZED,  SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MAXIMIZED,
+      SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_DISPLAY_CHANGED};
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      return std::ranges::find(kWindowChanges, event.window.event) != kWindowChanges.end();
+    // A GL context may be lost while the app is away, and the render targets with it.
+    case SDL_APP_DIDENTERFOREGROUND:
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      return true;
+    default:
+      return false;
+  }
+}
 
 GameWindow::GameWindow(const char* title, Input& input)
     : window_(GlWindow::Kind::OnScreen, title, kScreenPixels.x, kScreenPixels.y),
@@ -57,7 +77,7 @@ bool GameWindow::poll_events() {
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
       toggle_full_screen();
     }
-    follow_window(event);
+    if (spoils_the_picture(event)) gate_.invalidate();
     controls_.handle(event);
   }
   return true;
@@ -90,38 +110,6 @@ void GameWindow::wait_until(std::chrono::steady_clock::time_point moment) {
     return;
   }
   std::this_thread::sleep_until(moment);
-}
-
-// Whatever may have spoilt or hidden the picture on the screen has it drawn anew.
-void GameWindow::follow_window(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_WINDOWEVENT:
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_MOVED:
-        case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-          gate_.invalidate();
-          break;
-        default:
-          break;
-      }
-      break;
-    // A context may be lost while the app is away, and the renderer's targets with it.
-    case SDL_APP_DIDENTERFOREGROUND:
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      gate_.invalidate();
-      break;
-    default:
-      break;
-  }
 }
 
 void GameWindow::follow_input() {

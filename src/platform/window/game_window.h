@@ -9,6 +9,10 @@
 
 namespace gloop {
 
+// True for an event after which the window must be drawn anew, whether or not the World changed:
+// what it showed may be hidden, spoilt, of the wrong size or gone with the GL context.
+bool spoils_the_picture(const SDL_Event& event);
+
 // The window in which the current World is played.
 class GameWindow {
  public:
@@ -27,7 +31,6 @@ class GameWindow {
 
  private:
   void follow_input();
-  void follow_window(const SDL_Event& event);
   void toggle_full_screen();
 
   GlWindow window_;
