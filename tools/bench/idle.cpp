@@ -30,17 +30,16 @@ using namespace std::chrono_literals;
 constexpr auto kSettle = 3s;  // for what moves in when a scene or a dialog opens
 constexpr auto kPatience = 30s;
 
-int run(std::vector<std::string> words) {
+void run(std::vector<std::string> words) {
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t child = 0;
   int status = 0;
   if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0 ||
-      waitpid(child, &status, 0) != child) {
+      waitpid(child, &status, 0) != child || status != 0) {
     throw std::runtime_error("cannot run " + words[0]);
   }
-  return status;
 }
 
 std::string output_of(const std::string& command) {
@@ -120,10 +119,11 @@ class RealGame {
     return std::stoi(await_line("frames presented: "));
   }
 
-  // Presses and lets go of the point of the view, as a mouse click in the middle of the window.
+  // Presses and lets go of a point of the view with the mouse.
   void click(Vec2 view) {
-    const std::string window =
+    std::string window =
         output_of("xdotool search --onlyvisible --name 'Gloop Kitchen' | tail -n 1");
+    window.erase(window.find_last_not_of(" \n") + 1);
     std::istringstream geometry(output_of("xdotool getwindowgeometry --shell " + window));
     int width = 0, height = 0;
     for (std::string line; std::getline(geometry, line);) {
@@ -133,8 +133,8 @@ class RealGame {
     const float unit = std::min(width / kView.width(), height / kView.height());
     const int x = static_cast<int>(width / 2.0f + unit * view.x);
     const int y = static_cast<int>(height / 2.0f - unit * view.y);
-    run({"xdotool", "mousemove", "--window", window.substr(0, window.find('\n')), std::to_string(x),
-         std::to_string(y), "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
+    run({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
+         "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
   }
 
  private:
