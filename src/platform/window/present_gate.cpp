@@ -32,9 +32,13 @@ bool PresentGate::same_as_shown(const DrawList& list, int width, int height) con
 }
 
 bool PresentGate::should_present(const DrawList& list, int width, int height, bool list_tells_all) {
+  if (!list_tells_all) {
+    shown_valid_ = false;
+    return true;
+  }
   collect_pixels(list, pixels_);
-  if (list_tells_all && same_as_shown(list, width, height)) return false;
-  shown_valid_ = list_tells_all;
+  if (same_as_shown(list, width, height)) return false;
+  shown_valid_ = true;
   shown_ = list;
   width_ = width;
   height_ = height;
