@@ -1,13 +1,15 @@
 #include "kit/choice_list.h"
 
 #include "engine/widgets/widgets.h"
+#include "kit/list_cues.h"
 #include "kit/orders.h"
 #include "kit/stage.h"
 
 namespace gloop {
 namespace {
 
-constexpr float kCell = 1.25f;
+constexpr float kCell = 1.4f;  // a tile and room around it
+constexpr float kCueBeyond = 0.3f;  // from the end of the shelf's window, over its rim
 constexpr float kLargestPicture = 0.85f;
 
 // A picture whose corners keep their size while its middle stretches.
@@ -70,11 +72,15 @@ Prop choice_list(const Prop& panel, std::string name, Vec2 size, const Choices& 
       tile.sprite().set(chosen);
     });
   }
+  // Across the shelf, its lanes share what room there is.
+  const Vec2 window = view.local_area().size();
+  const float across = std::min(kCell, (upright ? window.x : window.y) / choices.lanes);
   if (upright) {
-    view.lay_out_column({kCell, kCell}, choices.lanes);
+    view.lay_out_column({across, kCell}, choices.lanes);
   } else {
-    view.lay_out_row({kCell, kCell}, choices.lanes);
+    view.lay_out_row({kCell, across}, choices.lanes);
   }
+  add_more_cues(shelf, kCueBeyond, order::kPanel + 3);
   return shelf;
 }
 

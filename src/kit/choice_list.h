@@ -15,6 +15,9 @@ struct Choices {
 
 // Puts the shelf below `panel`, centred on its pivot; it scrolls along its longer side. The scroll
 // view is named `name` and the buttons "Choice" + their number. The last choice stays marked.
+// A shelf shelf_length(n) long shows n whole tiles wherever it rests, with arrows at its ends while
+// more lies beyond them.
+constexpr float shelf_length(int tiles) { return 1.4f * static_cast<float>(tiles) + 0.1f; }
 Prop choice_list(const Prop& panel, std::string name, Vec2 size, const Choices& choices);
 
 // A rounded, white-rimmed panel of any size.

@@ -24,7 +24,9 @@ void build_deform_looks() {
         .with<Button>(selection.object(), "SelectColors", look);
     if (look++ == 2) guide(toy, Gesture::tap());
   }
-  shelves.lay_out_row({2.15f, 2.2f}, 2);
+  // Four whole columns of toys fill the width, with room at the ends for the arrows.
+  shelves.lay_out_row({2.4f, 2.2f}, 2);
+  add_more_cues(Prop(find("Panel (1)")), -0.15f, order::kItem + 1);
 }
 
 }  // namespace gloop

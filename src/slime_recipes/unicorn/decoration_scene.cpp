@@ -16,7 +16,6 @@ namespace {
 constexpr Folder art{"slime_recipes/unicorn"};
 
 constexpr Vec2 kUnicornPlace{0.35f, -0.2f};
-constexpr Vec2 kListCell{1.25f, 1.25f};
 constexpr int kCarriedOrder = order::kPanel + 5;
 
 struct Piece {
@@ -61,7 +60,7 @@ class ShrinkingList : public Component {
     }
     if (!shrunk) return;
 
-    list.lay_out_column(kListCell);
+    list.lay_out_again();
     list.set_position({0, 0});
     for (const auto& [tile, from] : staying) {
       tile.move_local_to(tile.local_position(), 0.4f).ease(Ease::OutBack);
@@ -80,7 +79,7 @@ void add_pieces() {
   Choices choices;
   for (const Piece& piece : kPieces) choices.pictures.push_back(art(piece.icon));
   std::ranges::reverse(choices.pictures);
-  const Prop list = choice_list(spawn("Canvas").at({-3.95f, -0.55f}), "P", {1.4f, 4.9f}, choices);
+  const Prop list = choice_list(spawn("Canvas").at({-3.95f, -0.3f}), "P", {1.4f, shelf_length(3)}, choices);
   std::vector<Object> tiles = list.with<ShrinkingList>().child("Content").children();
 
   spawn("Parent");
