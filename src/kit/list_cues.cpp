@@ -19,9 +19,13 @@ class MoreCue : public Component {
 
   void on_frame() override {
     SpriteRenderer& arrow = object().sprite();
-    const bool shown = list_ && list_.active() && more_beyond();
-    arrow.color.a = std::clamp(arrow.color.a + (shown ? kFadeStep : -kFadeStep), 0.0f, 1.0f);
-    if (!list_) return;
+    // It goes with its list at once, and fades as the list reaches an end or leaves it.
+    if (!list_ || !list_.active()) {
+      arrow.color.a = 0;
+      return;
+    }
+    const float step = more_beyond() ? kFadeStep : -kFadeStep;
+    arrow.color.a = std::clamp(arrow.color.a + step, 0.0f, 1.0f);
     const Rect window = list_.get<ScrollView>().local_area();
     const Vec2 end = along_x_ ? Vec2{sign_ > 0 ? window.right : window.left, window.centre().y}
                               : Vec2{window.centre().x, sign_ > 0 ? window.bottom : window.top};

@@ -16,7 +16,8 @@ void build_deform_looks() {
                                         Rect::around({}, {9.6f, 4.4f}), Scrolls::Horizontally);
   for (int look = 0; const char* name : kDeformLooks) {
     const Prop toy = shelves.content().spawn("Look" + std::to_string(look));
-    toy.picture(kDeformArt("toy", name), order::kItem)
+    toy.scaled(0.9f)
+        .picture(kDeformArt("toy", name), order::kItem)
         .clip(Clip(1.2f + 0.07f * static_cast<float>(look))
                   .looping()
                   .swing(Channel::PoseScaleX, 0.98f, 1.04f)

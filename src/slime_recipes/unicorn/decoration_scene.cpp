@@ -67,7 +67,8 @@ class ShrinkingList : public Component {
       tile.set_position(from);
     }
     if (staying.empty()) {
-      object().move_x(-7, 0.6f).ease(Ease::InBack).delay(0.3f);
+      // Its work done, the empty shelf leaves at once, before "next" comes.
+      object().move_x(-7, 0.4f).ease(Ease::InQuad);
       slide_in("next", 4.07f, Ease::InOutBack);
     }
   }
@@ -79,7 +80,7 @@ void add_pieces() {
   Choices choices;
   for (const Piece& piece : kPieces) choices.pictures.push_back(art(piece.icon));
   std::ranges::reverse(choices.pictures);
-  const Prop list = choice_list(spawn("Canvas").at({-3.95f, -0.3f}), "P", {1.4f, shelf_length(3)}, choices);
+  const Prop list = choice_list(spawn("Canvas").at({-3.95f, -0.5f}), "P", {1.4f, shelf_length(3)}, choices);
   std::vector<Object> tiles = list.with<ShrinkingList>().child("Content").children();
 
   spawn("Parent");

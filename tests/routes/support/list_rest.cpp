@@ -17,11 +17,14 @@ namespace {
 constexpr int kFramesBetweenLooks = 10;
 constexpr float kStill = 0.001f;
 constexpr float kRounding = 0.01f;
+constexpr float kWristStrip = 0.6f;  // along the bottom edge of the view
 
 // Lists of scenes that others look after, with what is wrong there.
 const std::map<std::string, std::string> kExceptions = {
     {"0.AntiStress", "the slime list and the sound rows rest with their last entry cut at the bottom"},
     {"JellyPlay", "the places rest with one cut by each side of the view"},
+    {"HalloweenToppings", "the shelf's lowest tile takes presses down to -2.72, where a wrist rests"},
+    {"MermaidToppings", "the shelf's lowest tile takes presses down to -2.72, where a wrist rests"},
 };
 
 bool same(Rect a, Rect b) {
@@ -118,6 +121,18 @@ std::string fault_of(const Object& item) {
   return "";
 }
 
+// Where the item, or what it holds, takes a press that reaches down into the wrist's strip.
+std::optional<float> pressed_where_a_wrist_rests(const Object& object) {
+  if (const std::optional<Rect> area = press_area(object)) {
+    if (area->bottom < kView.bottom + kWristStrip - kRounding) return area->bottom;
+  }
+  for (const Object& child : object.children()) {
+    if (!child.active()) continue;
+    if (const std::optional<float> low = pressed_where_a_wrist_rests(child)) return low;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void ListRestWatch::after_frame() {
@@ -139,9 +154,12 @@ void ListRestWatch::after_frame() {
     }
     for (const Object& item : list->content().children()) {
       if (!item.active()) continue;
-      const std::string fault = fault_of(item);
+      std::string fault = fault_of(item);
+      if (const std::optional<float> low = pressed_where_a_wrist_rests(item); fault.empty() && low) {
+        fault = fmt::format("it takes presses down to {:.2f}, where a wrist rests", *low);
+      }
       if (fault.empty() || !reported_.insert(name + "/" + item.name()).second) continue;
-      ADD_FAILURE() << fmt::format("a list at rest cuts an item: {}/{}: {} at frame {}", name,
+      ADD_FAILURE() << fmt::format("a list at rest shows an item badly: {}/{}: {} at frame {}", name,
                                    item.name(), fault, frame_count());
     }
   }
