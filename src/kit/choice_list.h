@@ -20,6 +20,10 @@ struct Choices {
 constexpr float shelf_length(int tiles) { return 1.4f * static_cast<float>(tiles) + 0.1f; }
 Prop choice_list(const Prop& panel, std::string name, Vec2 size, const Choices& choices);
 
+// Shortens the shelf's panel, or lets it grow again, so that it leaves no empty cells beside the
+// tiles that are still there. The tiles are those that are active.
+void fit_shelf(const Prop& shelf);
+
 // A rounded, white-rimmed panel of any size.
 Prop add_panel(const Prop& prop, Vec2 size, int order, Color color = rgb(0xfff1f8));
 

@@ -61,6 +61,7 @@ class ShrinkingList : public Component {
     if (!shrunk) return;
 
     list.lay_out_again();
+    fit_shelf(Prop(object()));
     list.set_position({0, 0});
     for (const auto& [tile, from] : staying) {
       tile.move_local_to(tile.local_position(), 0.4f).ease(Ease::OutBack);
