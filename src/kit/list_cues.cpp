@@ -10,6 +10,7 @@ constexpr float kBob = 0.06f;       // units towards the end, and back
 constexpr float kBobTime = 0.9f;    // seconds
 constexpr float kFadeStep = 0.08f;  // of the alpha, a frame
 constexpr float kAtEnd = 0.01f;     // of the normalised position
+constexpr float kInset = 0.26f;     // from the edges of the view to an arrow's middle
 
 // One arrow, at the start (`sign` -1) or the far end (+1) of the list along the way it scrolls.
 class MoreCue : public Component {
@@ -30,7 +31,9 @@ class MoreCue : public Component {
     const Vec2 end = along_x_ ? Vec2{sign_ > 0 ? window.right : window.left, window.centre().y}
                               : Vec2{window.centre().x, sign_ > 0 ? window.bottom : window.top};
     const Vec2 out = along_x_ ? Vec2{sign_, 0} : Vec2{0, -sign_};
-    object().set_position(list_.placement().point(Vec3(end + out * beyond_)));
+    // Where a shelf reaches the edge of the view, its arrow comes in over the shelf's end.
+    const Rect inside = Rect::around(kView.centre(), kView.size() - Vec2{kInset, kInset} * 2);
+    object().set_position(inside.clamp(list_.placement().point(Vec3(end + out * beyond_))));
   }
 
  private:
