@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/physics/picking.h"
 #include "engine/widgets/widgets.h"
+#include "routes/support/touch_sizes.h"
 
 namespace gloop {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 constexpr int kFramesBetweenLooks = 10;
 constexpr float kStill = 0.001f;
 constexpr float kRounding = 0.01f;
-constexpr float kWristStrip = 0.6f;  // along the bottom edge of the view
 
 // Lists of scenes that others look after, with what is wrong there.
 const std::map<std::string, std::string> kExceptions = {
