@@ -8,7 +8,7 @@
 namespace gloop {
 namespace {
 
-constexpr float kCell = 1.4f;  // a tile and room around it
+constexpr float kCell = kChoiceCell;
 constexpr float kCueBeyond = 0.3f;  // from the end of the shelf's window, over its rim
 constexpr float kLargestPicture = 0.85f;
 
@@ -62,8 +62,8 @@ void fit_shelf(const Prop& shelf) {
   const ScrollView& view = shelf.get<ScrollView>();
   const bool along_x = view.axes() == Scrolls::Horizontally;
   const Rect window = view.local_area();
-  const int lanes = std::max(1, static_cast<int>(std::lround(
-                                    (along_x ? window.height() : window.width()) / kCell)));
+  const int lanes = std::max(
+      1, static_cast<int>(std::lround((along_x ? window.height() : window.width()) / kCell)));
   const std::vector<Object> tiles = view.content().children();
   const int shown = static_cast<int>(std::ranges::count_if(tiles, &Object::active_self));
   const float room = std::floor((along_x ? window.width() : window.height()) / kCell + 0.001f);

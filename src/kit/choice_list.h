@@ -17,7 +17,8 @@ struct Choices {
 // view is named `name` and the buttons "Choice" + their number. The last choice stays marked.
 // A shelf shelf_length(n) long shows n whole tiles wherever it rests, with arrows at its ends while
 // more lies beyond them.
-constexpr float shelf_length(int tiles) { return 1.4f * static_cast<float>(tiles) + 0.1f; }
+inline constexpr float kChoiceCell = 1.4f;  // a tile and room around it
+constexpr float shelf_length(int tiles) { return kChoiceCell * static_cast<float>(tiles) + 0.1f; }
 Prop choice_list(const Prop& panel, std::string name, Vec2 size, const Choices& choices);
 
 // Shortens the shelf's panel, or lets it grow again, so that it leaves no empty cells beside the

@@ -175,8 +175,7 @@ TEST_F(Widgets, AListComesToRestWithWholeCellsInItsWindow) {
     float rests_at;  // the content's x
   };
   for (const Case& drag : {Case{{0.4f, 0}, 20, 6, -1}, Case{{-0.1f, 0}, 20, 6, -2},
-                           Case{{-1.5f, 0}, 3, 0, -6},
-                           Case{{1.9f, 0}, 30, 6, 0}}) {
+                           Case{{-1.5f, 0}, 3, 0, -6}, Case{{1.9f, 0}, 30, 6, 0}}) {
     ScrollView& list = row_of_buttons();
     slide({1.5f, 0}, drag.to, drag.steps);
     frames(drag.held);

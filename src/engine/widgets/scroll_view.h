@@ -58,13 +58,13 @@ class ScrollView : public Widget {
 
   Scrolls axes_;
   Object content_;
-  Vec2 cell_;          // of the last layout; 0 where there was none
+  Vec2 cell_;  // of the last layout; 0 where there was none
   int lanes_ = 1;
   bool as_row_ = true;
   bool dragging_ = false;
   bool settling_ = false;  // let go after a drag: comes to rest where whole cells show
-  Vec2 grip_;      // from the finger to the content's pivot, while dragging
-  Vec2 velocity_;  // local units a second
+  Vec2 grip_;              // from the finger to the content's pivot, while dragging
+  Vec2 velocity_;          // local units a second
 };
 
 // Makes `viewport` a scroll view that clips to `area`, with a new child "Content".

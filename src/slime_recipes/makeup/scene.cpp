@@ -40,8 +40,8 @@ void add_choices(Makeupslime& scene) {
     y -= 1.55f;
 
     const Prop panel = spawn(std::string(kind) + " colours").at({3.8f, 0}).inactive();
-    const Prop list =
-        choice_list(panel, "PANEL", {1.4f, shelf_length(3)}, {in_every_colour(kind), scene.object(), message});
+    const Prop list = choice_list(panel, "PANEL", {1.4f, shelf_length(3)},
+                                  {in_every_colour(kind), scene.object(), message});
     for (const Object& choice : list.child("Content").children()) guide(choice, Gesture::tap());
     scene.AllPanel.push_back(panel);
   }

@@ -81,7 +81,8 @@ void add_pieces() {
   Choices choices;
   for (const Piece& piece : kPieces) choices.pictures.push_back(art(piece.icon));
   std::ranges::reverse(choices.pictures);
-  const Prop list = choice_list(spawn("Canvas").at({-3.95f, -0.5f}), "P", {1.4f, shelf_length(3)}, choices);
+  const Prop list =
+      choice_list(spawn("Canvas").at({-3.95f, -0.5f}), "P", {1.4f, shelf_length(3)}, choices);
   std::vector<Object> tiles = list.with<ShrinkingList>().child("Content").children();
 
   spawn("Parent");

@@ -21,9 +21,11 @@ constexpr float kRounding = 0.01f;
 
 // Lists of scenes that others look after, with what is wrong there.
 const std::map<std::string, std::string> kExceptions = {
-    {"0.AntiStress", "the slime list and the sound rows rest with their last entry cut at the bottom"},
+    {"0.AntiStress",
+     "the slime list and the sound rows rest with their last entry cut at the bottom"},
     {"JellyPlay", "the places rest with one cut by each side of the view"},
-    {"HalloweenToppings", "the shelf's lowest tile takes presses down to -2.72, where a wrist rests"},
+    {"HalloweenToppings",
+     "the shelf's lowest tile takes presses down to -2.72, where a wrist rests"},
     {"MermaidToppings", "the shelf's lowest tile takes presses down to -2.72, where a wrist rests"},
 };
 
@@ -68,8 +70,9 @@ Sighting sighting(const Object& object, Rect local) {
   if (shown.empty() || shown.width() < kRounding || shown.height() < kRounding) {
     return {Seen::Hidden, drawn, window};
   }
-  const bool inside = drawn.left > window.left - kRounding && drawn.right < window.right + kRounding &&
-                      drawn.bottom > window.bottom - kRounding && drawn.top < window.top + kRounding;
+  const bool inside =
+      drawn.left > window.left - kRounding && drawn.right < window.right + kRounding &&
+      drawn.bottom > window.bottom - kRounding && drawn.top < window.top + kRounding;
   return {inside ? Seen::Whole : Seen::Cut, drawn, window};
 }
 
@@ -155,12 +158,13 @@ void ListRestWatch::after_frame() {
     for (const Object& item : list->content().children()) {
       if (!item.active()) continue;
       std::string fault = fault_of(item);
-      if (const std::optional<float> low = pressed_where_a_wrist_rests(item); fault.empty() && low) {
+      if (const std::optional<float> low = pressed_where_a_wrist_rests(item);
+          fault.empty() && low) {
         fault = fmt::format("it takes presses down to {:.2f}, where a wrist rests", *low);
       }
       if (fault.empty() || !reported_.insert(name + "/" + item.name()).second) continue;
-      ADD_FAILURE() << fmt::format("a list at rest shows an item badly: {}/{}: {} at frame {}", name,
-                                   item.name(), fault, frame_count());
+      ADD_FAILURE() << fmt::format("a list at rest shows an item badly: {}/{}: {} at frame {}",
+                                   name, item.name(), fault, frame_count());
     }
   }
   last_ = std::move(looks);

@@ -11,7 +11,8 @@ namespace gloop {
 
 // Rides along with a route, and fails the test when a list at rest shows an item cut by its window
 // or by the edge of the view, or one that takes presses in the strip along the bottom edge where a
-// wrist rests. An item is either whole, or a peeking edge: a tile of which no picture or text shows.
+// wrist rests. An item is either whole, or a peeking edge: a tile of which no picture or text
+// shows.
 class ListRestWatch {
  public:
   void after_frame();
