@@ -1,22 +1,38 @@
 #include "kit/choice_list.h"
 
 #include "engine/widgets/widgets.h"
+#include "kit/list_cues.h"
 #include "kit/orders.h"
 #include "kit/stage.h"
 
 namespace gloop {
 namespace {
 
-constexpr float kCell = 1.25f;
+constexpr float kCell = kChoiceCell;
+constexpr float kCueBeyond = 0.3f;  // from the end of the shelf's window, over its rim
 constexpr float kLargestPicture = 0.85f;
 
 // A picture whose corners keep their size while its middle stretches.
 class Panel : public Drawable {
  public:
   Panel(Sprite picture, Vec2 size, int sorting_order, Color paint)
-      : picture_(picture), area_(Rect::around({}, size)) {
+      : picture_(picture), area_(Rect::around({}, size)), full_(size), goal_(size) {
     order = sorting_order;
     color = paint;
+  }
+
+  // Makes it grow or shrink about its middle, within a few frames, to `length` less than it was
+  // made along one side.
+  void shorten_by(float length, bool along_x) {
+    goal_ = full_ - (along_x ? Vec2{length, 0} : Vec2{0, length});
+  }
+
+  void on_frame() override {
+    constexpr float kStep = 0.2f;  // of the way, a frame
+    constexpr float kClose = 0.002f;
+    Vec2 size = area_.size();
+    size = (size - goal_).length() < kClose ? goal_ : blend(size, goal_, kStep);
+    area_ = Rect::around({}, size);
   }
 
   void draw(Painter& painter) const override {
@@ -36,9 +52,27 @@ class Panel : public Drawable {
  private:
   Sprite picture_;
   Rect area_;
+  Vec2 full_;  // as it was made
+  Vec2 goal_;  // what it grows or shrinks to
 };
 
 }  // namespace
+
+void fit_shelf(const Prop& shelf) {
+  const ScrollView& view = shelf.get<ScrollView>();
+  const bool along_x = view.axes() == Scrolls::Horizontally;
+  const Rect window = view.local_area();
+  const int lanes = std::max(
+      1, static_cast<int>(std::lround((along_x ? window.height() : window.width()) / kCell)));
+  const std::vector<Object> tiles = view.content().children();
+  const int shown = static_cast<int>(std::ranges::count_if(tiles, &Object::active_self));
+  const float room = std::floor((along_x ? window.width() : window.height()) / kCell + 0.001f);
+  const float steps = std::ceil(static_cast<float>(shown) / static_cast<float>(lanes));
+  const float empty = std::max(0.0f, room - std::max(steps, 1.0f)) * kCell;
+  for (Component* component : shelf.components()) {
+    if (auto* panel = dynamic_cast<Panel*>(component)) panel->shorten_by(empty, along_x);
+  }
+}
 
 Prop add_panel(const Prop& prop, Vec2 size, int order, Color color) {
   return prop.with<Panel>(kKit("panel"), size, order, color)
@@ -70,11 +104,15 @@ Prop choice_list(const Prop& panel, std::string name, Vec2 size, const Choices& 
       tile.sprite().set(chosen);
     });
   }
+  // Across the shelf, its lanes share what room there is.
+  const Vec2 window = view.local_area().size();
+  const float across = std::min(kCell, (upright ? window.x : window.y) / choices.lanes);
   if (upright) {
-    view.lay_out_column({kCell, kCell}, choices.lanes);
+    view.lay_out_column({across, kCell}, choices.lanes);
   } else {
-    view.lay_out_row({kCell, kCell}, choices.lanes);
+    view.lay_out_row({kCell, across}, choices.lanes);
   }
+  add_more_cues(shelf, kCueBeyond, order::kPanel + 3);
   return shelf;
 }
 

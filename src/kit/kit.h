@@ -8,6 +8,7 @@
 #include "kit/effects.h"
 #include "kit/hints.h"
 #include "kit/jiggle.h"
+#include "kit/list_cues.h"
 #include "kit/orders.h"
 #include "kit/pouring.h"
 #include "kit/shadow.h"

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "kit/list_cues.h"
 #include "kit/watchers.h"
 #include "menus/menu_parts.h"
 #include "shell/navigation.h"
@@ -83,7 +84,8 @@ Prop build_first_page(Object hub) {
       .with<Button>(hub, "MainSelection", selectionscript::kSecondPage);
 
   // The lower shelf keeps its cards clear of the strip along the bottom edge where a wrist rests.
-  constexpr Vec2 kCell{2.1f, 2.3f};
+  // Four whole columns fill the width, with room at the ends for the arrows.
+  constexpr Vec2 kCell{2.3f, 2.3f};
   constexpr float kTileScale = 0.9f;
   ScrollView& list = add_scroll_view(page.spawn("NewSelection").at({0, -0.43f}),
                                      {-4.8f, -kCell.y, 4.8f, kCell.y}, Scrolls::Horizontally);
@@ -94,6 +96,7 @@ Prop build_first_page(Object hub) {
   }
   list.lay_out_row(kCell, 2);
   list.set_position({1, 0});  // where the opening sweep begins
+  add_more_cues(Prop(page.child("NewSelection")), -0.22f, kTopButtons);
   return page;
 }
 

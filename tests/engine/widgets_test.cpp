@@ -166,6 +166,38 @@ TEST_F(Widgets, AListFollowsGlidesAndSpringsBackWithoutClicking) {
   EXPECT_THAT(clicks, ElementsAre("3"));
 }
 
+// Let go anywhere, slowly or with a fling, a list comes to rest with whole cells in its window.
+TEST_F(Widgets, AListComesToRestWithWholeCellsInItsWindow) {
+  struct Case {
+    Vec2 to;
+    int steps;
+    int held;        // frames, still, before letting go
+    float rests_at;  // the content's x
+  };
+  for (const Case& drag : {Case{{0.4f, 0}, 20, 6, -1}, Case{{-0.1f, 0}, 20, 6, -2},
+                           Case{{-1.5f, 0}, 3, 0, -6}, Case{{1.9f, 0}, 30, 6, 0}}) {
+    ScrollView& list = row_of_buttons();
+    slide({1.5f, 0}, drag.to, drag.steps);
+    frames(drag.held);
+    lift();
+    wait(3);
+    EXPECT_NEAR(list.content().position().x, drag.rests_at, 0.003f) << drag.to.x;
+    list.object().destroy();
+    frames(1);
+  }
+}
+
+// What is longer than its window gets room at both ends, shared out so that whole cells show.
+TEST_F(Widgets, ALongRowHasRoomAtItsEnds) {
+  ScrollView& list = add_scroll_view(spawn("List"), {-2.2f, -1, 2.2f, 1}, Scrolls::Horizontally);
+  for (int i = 0; i < 10; ++i) list.content().spawn(std::to_string(i));
+  list.lay_out_row({1, 2});
+  EXPECT_THAT(find("0").position(), IsNear(Vec2{-1.5f, 0}));
+  list.set_position({1, 0});
+  EXPECT_THAT(find("9").position(), IsNear(Vec2{1.5f, 0}));
+  EXPECT_THAT(find("6").position(), IsNear(Vec2{-1.5f, 0}));
+}
+
 TEST_F(Widgets, AListSwitchedOffInMidDragStaysPutAndItsItemHearsTheRelease) {
   ScrollView& list = row_of_buttons();
   find("3").get<Button>().released.add([&list] { list.enable(); });

@@ -31,6 +31,7 @@ ROUTE(Crafts) {
 
   child.wait_for_scene("ShapedSlime");
   child.wait(2.6f);
+  child.scroll_to("Choice3");
   child.tap_once("Choice3");
   child.tap("Imag");
   child.wait_to_see("Imag1");

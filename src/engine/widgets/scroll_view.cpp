@@ -10,6 +10,9 @@ constexpr float kAutoScrollDelay = 0.5f;  // seconds
 constexpr float kLongestStretch = 1.2f;   // how far a finger can pull the content past an end
 constexpr float kRestSpeed = 0.05f;       // units a second
 constexpr float kRestDistance = 0.002f;
+constexpr float kSettleSpeed = 1.5f;      // units a second: slower than this, a fling settles
+constexpr float kSettleLookAhead = 0.3f;  // seconds of the glide that are left, when it settles
+constexpr float kWholeCells = 0.001f;     // how short of a whole number of cells still counts
 
 // Fractions for one frame.
 constexpr float kSpeedFollowing = 0.4f;  // of the way to the finger's speed
@@ -32,6 +35,24 @@ void glide(float& offset, float& speed, float low, float high) {
   offset = std::abs(end - offset) < kRestDistance ? end : blend(offset, end, kSpringBack);
 }
 
+// Past an end it springs back; slower than kSettleSpeed it makes for the nearest place at which
+// the cells line up with the viewport, counted in steps of `cell` from `low`.
+void settle(float& offset, float& speed, float low, float high, float cell) {
+  if (cell <= 0 || offset < low || offset > high || std::abs(speed) >= kSettleSpeed) return;
+  const float ahead = offset + speed * kSettleLookAhead;
+  const float goal = std::clamp(low + std::round((ahead - low) / cell) * cell, low, high);
+  speed = 0;
+  offset = std::abs(goal - offset) < kRestDistance ? goal : blend(offset, goal, kSpringBack);
+}
+
+// The room at each end of a lane of `cells` cells in a viewport `length` long.
+float room_at_ends(float length, float cell, int cells) {
+  if (cell <= 0) return 0;
+  const float whole = std::floor(length / cell + kWholeCells);
+  if (whole < 1 || static_cast<float>(cells) <= whole) return 0;
+  return (length - whole * cell) / 2;
+}
+
 }  // namespace
 
 void ScrollView::lay_out_row(Vec2 cell, int rows) { lay_out(cell, std::max(rows, 1), true); }
@@ -41,6 +62,9 @@ void ScrollView::lay_out_column(Vec2 cell, int columns) {
 }
 
 void ScrollView::lay_out(Vec2 cell, int lanes, bool as_row) {
+  cell_ = cell;
+  lanes_ = lanes;
+  as_row_ = as_row;
   std::vector<Object> items = content_.children();
   std::erase_if(items, [](const Object& item) { return !item.active_self(); });
   const int count = static_cast<int>(items.size());
@@ -52,13 +76,15 @@ void ScrollView::lay_out(Vec2 cell, int lanes, bool as_row) {
 
   const Rect viewport = local_area();
   const Vec2 size = cells(steps, lanes);
-  const float left = viewport.left + std::max(0.0f, viewport.width() - size.x) / 2;
-  const float top = viewport.top - std::max(0.0f, viewport.height() - size.y) / 2;
+  const Vec2 room{room_at_ends(viewport.width(), cell.x, as_row ? steps : lanes),
+                  room_at_ends(viewport.height(), cell.y, as_row ? lanes : steps)};
+  const float left = viewport.left + std::max(room.x, (viewport.width() - size.x) / 2);
+  const float top = viewport.top - std::max(room.y, (viewport.height() - size.y) / 2);
   for (int i = 0; i < count; ++i) {
     const Vec2 middle = cells(i / lanes, i % lanes) + cell / 2;
     items[i].set_local_position({left + middle.x, top - middle.y, items[i].local_position().z});
   }
-  content_area = viewport.including({left + size.x, top - size.y});
+  content_area = viewport.including({left + size.x + room.x, top - size.y - room.y});
   velocity_ = {};
   set_offset({});
 }
@@ -81,6 +107,7 @@ Vec2 ScrollView::position() const {
 void ScrollView::set_position(Vec2 position) {
   const Rect range = travel();
   velocity_ = {};
+  settling_ = false;
   move_along_axes(range
                       .clamp({blend(range.right, range.left, position.x),
                               blend(range.top, range.bottom, position.y)})
@@ -96,7 +123,15 @@ void ScrollView::set_offset(Vec2 offset) {
   content_.set_local_position({offset.x, offset.y, content_.local_position().z});
 }
 
-void ScrollView::on_press(const Touch& /*touch*/) { velocity_ = {}; }
+void ScrollView::on_press(const Touch& /*touch*/) {
+  velocity_ = {};
+  settling_ = false;
+}
+
+void ScrollView::on_release(const Touch& /*touch*/) {
+  settling_ = dragging_;
+  dragging_ = false;
+}
 
 void ScrollView::on_drag(const Touch& touch) {
   const Vec2 finger = to_local(touch.position);
@@ -116,6 +151,7 @@ void ScrollView::on_drag(const Touch& touch) {
 }
 
 void ScrollView::on_cancel() {
+  settling_ = dragging_;
   dragging_ = false;
   velocity_ = {};
 }
@@ -124,6 +160,12 @@ void ScrollView::on_frame() {
   if (dragging_) return;
   const Rect range = travel();
   Vec2 at = offset();
+  if (settling_) {
+    const Vec2 steps = along_axes(cell_);
+    settle(at.x, velocity_.x, range.left, range.right, steps.x);
+    settle(at.y, velocity_.y, range.bottom, range.top, steps.y);
+    settling_ = velocity_ != Vec2{} || at != offset();
+  }
   glide(at.x, velocity_.x, range.left, range.right);
   glide(at.y, velocity_.y, range.bottom, range.top);
   if (at != offset()) move_along_axes(at);

@@ -22,12 +22,18 @@ class ScrollView : public Widget {
   Rect content_area;
 
   Prop content() const { return content_; }
+  Scrolls axes() const { return axes_; }
+  Rect travel() const;  // the offsets of the content between its ends
 
   // These put the content's active children in the middles of cells of that size, and go to the
   // beginning. A row runs to the right, filling `rows` cells from the top at each step; a column
   // runs down, filling `columns` cells from the left. What is smaller than the viewport is centred.
+  // What is longer gets room at both ends, so that at either end, and wherever a fling comes to
+  // rest, as many whole cells as fit fill the viewport and the room left over is shared out.
   void lay_out_row(Vec2 cell, int rows = 1);
   void lay_out_column(Vec2 cell, int columns = 1);
+  // The same again with the cells of the last layout, after children came or went.
+  void lay_out_again() { lay_out(cell_, lanes_, as_row_); }
 
   // 0 to 1 on each axis: x is 0 at the left end, y is 1 at the top. Setting it ends a glide, and
   // does nothing to an axis that does not scroll.
@@ -39,13 +45,12 @@ class ScrollView : public Widget {
  protected:
   void on_press(const Touch& touch) override;
   void on_drag(const Touch& touch) override;
-  void on_release(const Touch& /*touch*/) override { dragging_ = false; }
+  void on_release(const Touch& /*touch*/) override;
   void on_cancel() override;
   bool scrolls() const override { return true; }
 
  private:
   void lay_out(Vec2 cell, int lanes, bool as_row);
-  Rect travel() const;  // the offsets of the content between its ends
   Vec2 along_axes(Vec2 vector, Vec2 otherwise = {}) const;
   Vec2 offset() const { return content_.local_position().xy(); }
   void set_offset(Vec2 offset);
@@ -53,9 +58,13 @@ class ScrollView : public Widget {
 
   Scrolls axes_;
   Object content_;
+  Vec2 cell_;  // of the last layout; 0 where there was none
+  int lanes_ = 1;
+  bool as_row_ = true;
   bool dragging_ = false;
-  Vec2 grip_;      // from the finger to the content's pivot, while dragging
-  Vec2 velocity_;  // local units a second
+  bool settling_ = false;  // let go after a drag: comes to rest where whole cells show
+  Vec2 grip_;              // from the finger to the content's pivot, while dragging
+  Vec2 velocity_;          // local units a second
 };
 
 // Makes `viewport` a scroll view that clips to `area`, with a new child "Content".

@@ -16,7 +16,8 @@ void build_deform_looks() {
                                         Rect::around({}, {9.6f, 4.4f}), Scrolls::Horizontally);
   for (int look = 0; const char* name : kDeformLooks) {
     const Prop toy = shelves.content().spawn("Look" + std::to_string(look));
-    toy.picture(kDeformArt("toy", name), order::kItem)
+    toy.scaled(0.9f)
+        .picture(kDeformArt("toy", name), order::kItem)
         .clip(Clip(1.2f + 0.07f * static_cast<float>(look))
                   .looping()
                   .swing(Channel::PoseScaleX, 0.98f, 1.04f)
@@ -24,7 +25,9 @@ void build_deform_looks() {
         .with<Button>(selection.object(), "SelectColors", look);
     if (look++ == 2) guide(toy, Gesture::tap());
   }
-  shelves.lay_out_row({2.15f, 2.2f}, 2);
+  // Four whole columns of toys fill the width, with room at the ends for the arrows.
+  shelves.lay_out_row({2.4f, 2.2f}, 2);
+  add_more_cues(Prop(find("Panel (1)")), -0.15f, order::kItem + 1);
 }
 
 }  // namespace gloop

@@ -25,7 +25,8 @@ class Quiver : public Touchable {
 
 void add_designs(FootballScene& scene) {
   const Prop panel = spawn("PanelAll").at({0.6f, 1.85f}).scaled(1.35f);
-  const Prop shelf = choice_list(panel, "P", {5.4f, 1.5f}, {scene.Balls, scene.object(), "Balss"});
+  const Prop shelf =
+      choice_list(panel, "P", {shelf_length(3), 1.5f}, {scene.Balls, scene.object(), "Balss"});
   scene.PanelAll = panel;
   scene.Panelobj = shelf.get<ScrollView>().content();
   for (const Prop design : scene.Panelobj.children()) design.off<Button>();

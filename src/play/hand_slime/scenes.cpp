@@ -54,7 +54,9 @@ void add_list(const Object& scene) {
         .turned(20)
         .picture(kProps("open_hand"), kTile + 1);
   }
-  list.lay_out_row({2.7f, 3.8f});
+  // Three whole jars fill the width, with room at the ends for the arrows.
+  list.lay_out_row({kView.width() / 3, 3.8f});
+  add_more_cues(panel, -0.3f, kTile + 1);
   guide(find("Jar", 7), Gesture::tap());
 }
 

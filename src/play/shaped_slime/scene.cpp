@@ -73,7 +73,8 @@ void build_shaped_slime() {
   }
 
   scene.Panelsss = spawn("Panel").at({0.5f, 2.02f}).scaled(1.4f);
-  choice_list(scene.Panelsss, "P", {5.6f, 1.35f}, {scene.Withglitter, scene.object(), "Shape"});
+  choice_list(scene.Panelsss, "P", {shelf_length(3), 1.35f},
+              {scene.Withglitter, scene.object(), "Shape"});
   guide(find("Choice1"), Gesture::tap());
 
   const Prop slab = spawn("Imagdown").at(kShapePlace).picture(art("slab", "teal"), kSlab);

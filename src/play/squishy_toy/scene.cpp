@@ -104,7 +104,9 @@ Prop add_list(const SquishyToy& scene) {
     toy.spawn("Shadow").at({0, -0.7f}).scaled(2.5f).picture(kProps("shadow"), kLedge);
     toy.with<Button>(scene.object(), "SlectToys", number);
   }
-  list.lay_out_row({2.7f, 3.6f});
+  // Three whole toys fill the width, with room at the ends for the arrows.
+  list.lay_out_row({kView.width() / 3, 3.6f});
+  add_more_cues(Prop(panel.child("P")), -0.3f, kToy + 1);
   guide(find("Choice1"), Gesture::tap());
   return panel;
 }

@@ -85,7 +85,7 @@ void build_recipe_book() {
 
   book.MainSelection = spawn("MainSelection").at({0, -0.1f});
   ScrollView& list =
-      add_scroll_view(book.MainSelection, Rect::around({}, {8.2f, 4.9f}), Scrolls::Vertically);
+      add_scroll_view(book.MainSelection, Rect::around({}, {8.2f, 4.5f}), Scrolls::Vertically);
   list.order = kStrip;
   int number = 0;
   for (const Recipe& recipe : recipes()) {
@@ -95,7 +95,9 @@ void build_recipe_book() {
         .add<Button>(book.object(), "AllBtns", number++)
         .clicked.add([paper, colour = recipe.paper] { paper.tinted(colour).audio().play(); });
   }
-  list.lay_out_column({2, 2}, 4);
+  // Two whole rows fill the window, with room at the ends for the arrows.
+  list.lay_out_column({2, 2.2f}, 4);
+  add_more_cues(book.MainSelection, 0.2f, kStrip + 1);
   guide(find("Recipe1"), Gesture::tap());
 }
 

@@ -39,9 +39,9 @@ void add_choices(Makeupslime& scene) {
     guide(category_button(kind, y, scene.object(), "Btn", number++).under(buttons), Gesture::tap());
     y -= 1.55f;
 
-    const Prop panel = spawn(std::string(kind) + " colours").at({3.95f, 0}).inactive();
-    const Prop list =
-        choice_list(panel, "PANEL", {1.4f, 5.7f}, {in_every_colour(kind), scene.object(), message});
+    const Prop panel = spawn(std::string(kind) + " colours").at({3.8f, 0}).inactive();
+    const Prop list = choice_list(panel, "PANEL", {1.4f, shelf_length(3)},
+                                  {in_every_colour(kind), scene.object(), message});
     for (const Object& choice : list.child("Content").children()) guide(choice, Gesture::tap());
     scene.AllPanel.push_back(panel);
   }

@@ -91,7 +91,7 @@ void build_pop_mould() {
   scene.Emojissss = popit_faces();
   const Prop face = popit.spawn("Face").picture(scene.Emojissss[0], order::kMix).hidden();
   const Prop choice = spawn("Faces").at({2.72f, 0.9f});
-  choice_list(choice, "FaceList", {3.85f, 2.7f},
+  choice_list(choice, "FaceList", {shelf_length(2), shelf_length(2)},
               {scene.Emojissss, scene.object(), "Emojiselect", 0, 2});
   guide(find("Choice0"), Gesture::tap(), [face] { return !face.sprite().enabled(); });
   scene.EmojiItems = {face.inactive(), choice.inactive()};

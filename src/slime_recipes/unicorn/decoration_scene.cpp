@@ -16,7 +16,6 @@ namespace {
 constexpr Folder art{"slime_recipes/unicorn"};
 
 constexpr Vec2 kUnicornPlace{0.35f, -0.2f};
-constexpr Vec2 kListCell{1.25f, 1.25f};
 constexpr int kCarriedOrder = order::kPanel + 5;
 
 struct Piece {
@@ -61,14 +60,16 @@ class ShrinkingList : public Component {
     }
     if (!shrunk) return;
 
-    list.lay_out_column(kListCell);
+    list.lay_out_again();
+    fit_shelf(Prop(object()));
     list.set_position({0, 0});
     for (const auto& [tile, from] : staying) {
       tile.move_local_to(tile.local_position(), 0.4f).ease(Ease::OutBack);
       tile.set_position(from);
     }
     if (staying.empty()) {
-      object().move_x(-7, 0.6f).ease(Ease::InBack).delay(0.3f);
+      // Its work done, the empty shelf leaves at once, before "next" comes.
+      object().move_x(-7, 0.4f).ease(Ease::InQuad);
       slide_in("next", 4.07f, Ease::InOutBack);
     }
   }
@@ -80,7 +81,8 @@ void add_pieces() {
   Choices choices;
   for (const Piece& piece : kPieces) choices.pictures.push_back(art(piece.icon));
   std::ranges::reverse(choices.pictures);
-  const Prop list = choice_list(spawn("Canvas").at({-3.95f, -0.55f}), "P", {1.4f, 4.9f}, choices);
+  const Prop list =
+      choice_list(spawn("Canvas").at({-3.95f, -0.5f}), "P", {1.4f, shelf_length(3)}, choices);
   std::vector<Object> tiles = list.with<ShrinkingList>().child("Content").children();
 
   spawn("Parent");

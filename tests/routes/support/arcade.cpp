@@ -28,7 +28,8 @@ Object next_to_land() {
 
 void make_slime_balls(Child& child, int design) {
   child.wait_for_scene("0.Football");
-  child.wait_for("Choice" + std::to_string(design));
+  child.wait(2.6f);  // the panel's sweep
+  child.scroll_to("Choice" + std::to_string(design));
   child.tap("Choice" + std::to_string(design));
   child.wait_for("Color");
   child.wait(1);

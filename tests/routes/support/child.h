@@ -14,6 +14,7 @@
 #include "drive/recording.h"
 #include "engine/engine.h"
 #include "routes/support/home_buttons.h"
+#include "routes/support/list_rest.h"
 #include "routes/support/target.h"
 #include "routes/support/touch_sizes.h"
 
@@ -157,6 +158,7 @@ class Child {
   TouchSizeWatch touch_sizes_;
   WristWatch wrist_;
   HomeButtonWatch home_buttons_;
+  ListRestWatch lists_;
   std::filesystem::path recording_;
   Manner manner_;
   std::array<std::optional<Vec2>, Playthrough::kFingers> fingers_;

@@ -14,7 +14,6 @@ namespace {
 constexpr int kFramesBetweenLooks = 15;
 constexpr float kRounding = 0.005f;
 constexpr float kSmallestKey = 0.6f;
-constexpr float kWristStrip = 0.6f;  // along the bottom edge of the view
 // A scene change later than this after the press was brought on by something else.
 constexpr int kFramesToLeave = 120;
 

@@ -9,6 +9,9 @@
 
 namespace gloop {
 
+// Along the bottom edge of the view, where a wrist rests: what a child must press stays above it.
+inline constexpr float kWristStrip = 0.6f;
+
 // Rides along with a route, and fails the test for each thing that is too small for a small finger.
 // Things are judged only while they are wholly in view and keep their size, since many pop up.
 class TouchSizeWatch {
