@@ -34,6 +34,14 @@ TEST(Airport, EveryPassengerGetsThroughTheDesks) {
   }
 }
 
+// The press under way ends with a click of its own once the bag has been scanned: the bag is sent
+// to the scanner once all the same, and opens once.
+TEST(AirportEntrance, FingersThatOverlapOnStartSendTheBagOnce) {
+  Child child(Trial{"AirportEntrance"});
+  press_with_overlapping_fingers(child, "Start", 4);
+  empty_the_bag(child);
+}
+
 TEST(TokenMachine, OfTwoFingersOnTwoCountriesTheFirstToLiftChooses) {
   Child child(Trial{"TokenMachine"});
   child.grab("japan");
