@@ -95,6 +95,18 @@ TEST(VisaDesk, ASecondCheckOfTheDateDoesNotCallTheStampAgain) {
   EXPECT_GT(stamp.position().y, 0) << "it stays on the passport";
 }
 
+// The same on the photo: the face camera comes down once, and leaves the passport open.
+TEST(VisaDesk, FingersThatOverlapOnThePhotoBringTheCameraDownOnce) {
+  Child child(Trial{"VisaDesk"});
+  child.tap("HandScanner");
+  press_with_overlapping_fingers(child, "Photo", 6);
+  child.wait(1);
+  EXPECT_FALSE(child.sees("FaceCamera"));
+  copy_hint(child, "Number");
+  child.tap("Number/Check");
+  EXPECT_TRUE(child.wait_to_see("Name"));
+}
+
 TEST(VisaDesk, AnotherPassengersAnswerIsWrongAndMayBeRetried) {
   Child child(Trial{"VisaDesk"});
   child.tap("HandScanner");
