@@ -77,6 +77,18 @@ TEST_F(SavedPreferences, AreWrittenOnceASecondAndAtExit) {
   EXPECT_THAT(world.take_log(), IsEmpty());
 }
 
+// As earlier versions wrote them, or an editor saved them.
+TEST_F(SavedPreferences, OlderFilesStillRead) {
+  for (const std::string text : {"{\n    \"Coins\": 5,\n    \"Language\": -1\n}\n",
+                                 "\xef\xbb\xbf{\"Coins\":5,\"Language\":-1}",
+                                 "\t{ \"Coins\" :5 ,\r\n\"Language\":-1}  "}) {
+    std::ofstream(path) << text;
+    EXPECT_EQ(on_disk(), (Preferences::Values{{"Coins", 5}, {"Language", -1}})) << text;
+    EXPECT_THAT(world.take_log(), IsEmpty());
+    EXPECT_THAT(files(), ElementsAre(path.filename()));
+  }
+}
+
 // Each damaged file is kept under a name of its own: a copy put aside is never replaced.
 TEST_F(SavedPreferences, ADamagedFileIsKeptAside) {
   const std::vector<std::string> damaged = {"", "{\"Coins\": 12", "[1]", "{\"A\": 1 \"B\": 2}",

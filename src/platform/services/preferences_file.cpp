@@ -28,6 +28,7 @@ constexpr char kAsideMark[] = ".damaged";  // then "-2", "-3" and so on for late
 constexpr int kMostAside = 1000;
 constexpr int kMostLinks = 40;  // as many as the system follows
 constexpr std::size_t kMostNamed = 10;  // dropped keys named in the log
+constexpr char kByteOrderMark[] = "\xef\xbb\xbf";  // which an editor may have added
 
 std::string reason(int error) { return std::generic_category().message(error); }
 
@@ -170,6 +171,7 @@ struct Reading {
 // Gives nothing if the file is damaged as a whole.
 std::optional<Reading> read_values(std::string_view text) {
   if (text.size() > kLargestFile) return std::nullopt;
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(std::size(kByteOrderMark) - 1);
   const auto members = members_of(text);
   if (!members) return std::nullopt;
   Reading reading;
