@@ -38,7 +38,9 @@ class SavedPreferences : public Stage {
   }
   std::vector<fs::path> files() const {
     std::vector<fs::path> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      names.push_back(entry.path().filename());
+    }
     return names;
   }
 
@@ -54,11 +56,8 @@ TEST_F(SavedPreferences, AreWrittenOnceASecondAndAtExit) {
   // Polls for a while at one moment of the game's clock, so that any save it begins comes to an
   // end.
   const auto poll_at = [&](std::chrono::milliseconds time, bool expect_save) {
-    const auto stamp = [&] {
-      return std::string(std::istreambuf_iterator<char>(std::ifstream(path).rdbuf()), {});
-    };
-    const std::string before = stamp();
-    for (int i = 0; i < (expect_save ? 10000 : 50) && stamp() == before; ++i) {
+    const std::string before = text_of(path);
+    for (int i = 0; i < (expect_save ? 10000 : 50) && text_of(path) == before; ++i) {
       file.poll(values, start + time);
       std::this_thread::sleep_for(1ms);
     }
@@ -79,9 +78,9 @@ TEST_F(SavedPreferences, AreWrittenOnceASecondAndAtExit) {
 
 // As earlier versions wrote them, or an editor saved them.
 TEST_F(SavedPreferences, OlderFilesStillRead) {
-  for (const std::string text : {"{\n    \"Coins\": 5,\n    \"Language\": -1\n}\n",
-                                 "\xef\xbb\xbf{\"Coins\":5,\"Language\":-1}",
-                                 "\t{ \"Coins\" :5 ,\r\n\"Language\":-1}  "}) {
+  for (const std::string text :
+       {"{\n    \"Coins\": 5,\n    \"Language\": -1\n}\n",
+        "\xef\xbb\xbf{\"Coins\":5,\"Language\":-1}", "\t{ \"Coins\" :5 ,\r\n\"Language\":-1}  "}) {
     std::ofstream(path) << text;
     EXPECT_EQ(on_disk(), (Preferences::Values{{"Coins", 5}, {"Language", -1}})) << text;
     EXPECT_THAT(world.take_log(), IsEmpty());
@@ -91,8 +90,8 @@ TEST_F(SavedPreferences, OlderFilesStillRead) {
 
 // Each damaged file is kept under a name of its own: a copy put aside is never replaced.
 TEST_F(SavedPreferences, ADamagedFileIsKeptAside) {
-  const std::vector<std::string> damaged = {"", "{\"Coins\": 12", "[1]", "{\"A\": 1 \"B\": 2}",
-                                            "{\"A\": 1,}", "\xff\xfe", "{\"A\": [1}"};
+  const std::vector<std::string> damaged = {
+      "", "{\"Coins\": 12", "[1]", "{\"A\": 1 \"B\": 2}", "{\"A\": 1,}", "\xff\xfe", "{\"A\": [1}"};
   std::vector<std::string> asides;
   for (const std::string& text : damaged) {
     std::ofstream(path) << text;
@@ -190,7 +189,8 @@ TEST_F(SavedPreferences, AFileThatCannotBeReadIsLeftAsItIs) {
          fs::permissions(path, fs::perms::none);
          return !root || chown(path.c_str(), kSomeoneElse, kSomeoneElse) == 0;
        }},
-      {"someone else's", [&] {
+      {"someone else's",
+       [&] {
          std::ofstream(path) << text;
          fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
          return root;

@@ -23,11 +23,11 @@ using nlohmann::json;
 
 // The reader takes no larger file, and the writer writes none.
 constexpr std::uintmax_t kLargestFile = 1 << 20;
-constexpr char kDraftMark[] = ".draft-";  // followed by the writer's process number
+constexpr char kDraftMark[] = ".draft-";   // followed by the writer's process number
 constexpr char kAsideMark[] = ".damaged";  // then "-2", "-3" and so on for later copies
 constexpr int kMostAside = 1000;
-constexpr int kMostLinks = 40;  // as many as the system follows
-constexpr std::size_t kMostNamed = 10;  // dropped keys named in the log
+constexpr int kMostLinks = 40;                     // as many as the system follows
+constexpr std::size_t kMostNamed = 10;             // dropped keys named in the log
 constexpr char kByteOrderMark[] = "\xef\xbb\xbf";  // which an editor may have added
 
 std::string reason(int error) { return std::generic_category().message(error); }
@@ -87,7 +87,9 @@ struct Member {
 // does not read costs no other. Gives nothing if the text is no object.
 std::optional<std::vector<Member>> members_of(std::string_view text) {
   std::size_t at = 0;
-  const auto is_space = [&] { return std::string_view(" \t\r\n").find(text[at]) != std::string_view::npos; };
+  const auto is_space = [&] {
+    return std::string_view(" \t\r\n").find(text[at]) != std::string_view::npos;
+  };
   const auto skip_space = [&] {
     while (at < text.size() && is_space()) ++at;
   };
@@ -113,7 +115,10 @@ std::optional<std::vector<Member>> members_of(std::string_view text) {
     if (text[at] == '"') return skip_string();
     if (text[at] != '[' && text[at] != '{') {
       const std::size_t start = at;
-      while (at < text.size() && !is_space() && std::string_view(",]}").find(text[at]) == std::string_view::npos) ++at;
+      while (at < text.size() && !is_space() &&
+             std::string_view(",]}").find(text[at]) == std::string_view::npos) {
+        ++at;
+      }
       return at > start;
     }
     for (int depth = 0; at < text.size();) {
@@ -155,11 +160,10 @@ std::optional<std::pair<std::string, int>> read_member(const Member& member) {
   const json key = json::parse(member.key, nullptr, false);
   const json value = json::parse(member.value, nullptr, false);
   if (!key.is_string() || !value.is_number_integer()) return std::nullopt;
-  if (value.is_number_unsigned() ? value.get<std::uint64_t>() > INT_MAX
-                                 : value.get<std::int64_t>() < INT_MIN ||
-                                       value.get<std::int64_t>() > INT_MAX) {
-    return std::nullopt;
-  }
+  // The reader gives every integer that is not negative as unsigned.
+  const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT_MAX
+                                               : value.get<std::int64_t>() >= INT_MIN;
+  if (!fits) return std::nullopt;
   return std::pair(key.get<std::string>(), value.get<int>());
 }
 
@@ -254,8 +258,8 @@ bool write_new_file(const fs::path& path, std::string_view text) {
 // has: a copy that was put aside is never replaced. Gives the copy's name, or "".
 std::string put_aside(const fs::path& path, const std::string* text) {
   for (int number = 1; number <= kMostAside; ++number) {
-    const std::string aside = path.string() + kAsideMark +
-                              (number == 1 ? std::string() : fmt::format("-{}", number));
+    const std::string aside =
+        path.string() + kAsideMark + (number == 1 ? std::string() : fmt::format("-{}", number));
     if (text ? write_new_file(aside, *text) : move_to_new_name(path, aside)) {
       sync_folder(path.parent_path());
       return aside;

@@ -19,9 +19,9 @@ class PreferencesFile {
   explicit PreferencesFile(std::filesystem::path path) : path_(std::move(path)) {}
 
   // Every value that reads is kept. A file with any that do not is first copied aside, and one that
-  // is damaged as a whole is moved aside and gives no values: to *.damaged, or *.damaged-2 and so on,
-  // never over an earlier copy. A file that cannot be read, or kept aside, is left as it is, and
-  // nothing is saved over it. A symbolic link is read and saved through, and stays a link.
+  // is damaged as a whole is moved aside and gives no values: to *.damaged, or *.damaged-2 and so
+  // on, never over an earlier copy. A file that cannot be read, or kept aside, is left as it is,
+  // and nothing is saved over it. A symbolic link is read and saved through, and stays a link.
   void load(Preferences& preferences);
   // Saves what has changed, at most once in kSaveInterval, without waiting for the disk.
   void poll(const Preferences& preferences, Clock::time_point now = Clock::now());
