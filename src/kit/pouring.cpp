@@ -157,6 +157,8 @@ Prop bobbing_item(std::string name, Sprite picture, Vec3 at) {
       .with<StillWhenTaken>();
 }
 
+void keep_bobbing(const Object& item) { item.remove<StillWhenTaken>(); }
+
 void add_level(const Prop& item, std::string mask, float tilt, int order, float size) {
   const Prop level = item.spawn("level").turned(-tilt).scaled(size);
   level.spawn(std::move(mask)).with<SpriteMask>(kProps("level"), order, order);

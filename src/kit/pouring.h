@@ -57,6 +57,8 @@ template <class DragClass>
 Prop tool(std::string name, Sprite picture, Vec3 at = kOffStage) {
   return bobbing_item(std::move(name), picture, at).with<DragClass>();
 }
+// Lets a bobbing item bob on once it has been taken, as it pours.
+void keep_bobbing(const Object& item);
 
 // Gives an item a mask of that name for its contents, which are drawn at `order` and inside masks.
 // Once the item is turned by `tilt` the mask's top edge is level, and lowering it drains the item.

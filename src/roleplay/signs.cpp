@@ -36,6 +36,8 @@ void stop_pulse(const Object& object, float size) {
 
 void switch_button(const Object& button, bool on) { button.get<TouchButton>().set_enabled(on); }
 
+bool button_is_on(const Object& button) { return button.get<TouchButton>().enabled(); }
+
 void chime(std::string_view sound) { find("Touch sounds").audio().play_once(sfx(sound)); }
 
 std::vector<Sprite> tick_and_cross() { return {kSigns("tick"), kSigns("cross")}; }

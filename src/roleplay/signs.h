@@ -14,6 +14,10 @@ void start_pulse(const Object& object, float size);
 void stop_pulse(const Object& object, float size = 1);
 
 void switch_button(const Object& button, bool on);
+// Whether the button is switched on. A press that began while it was on still ends with its click
+// after it has been switched off (and several fingers can have presses under way at once), so a
+// click that must count once asks this first.
+bool button_is_on(const Object& button);
 // Plays one of the common sounds.
 void chime(std::string_view sound);
 

@@ -34,6 +34,14 @@ TEST(Airport, EveryPassengerGetsThroughTheDesks) {
   }
 }
 
+// The press under way ends with a click of its own once the bag has been scanned: the bag is sent
+// to the scanner once all the same, and opens once.
+TEST(AirportEntrance, FingersThatOverlapOnStartSendTheBagOnce) {
+  Child child(Trial{"AirportEntrance"});
+  press_with_overlapping_fingers(child, "Start", 4);
+  empty_the_bag(child);
+}
+
 TEST(TokenMachine, OfTwoFingersOnTwoCountriesTheFirstToLiftChooses) {
   Child child(Trial{"TokenMachine"});
   child.grab("japan");
@@ -85,6 +93,18 @@ TEST(VisaDesk, ASecondCheckOfTheDateDoesNotCallTheStampAgain) {
   child.tap_at(find("Date").position().xy() + Vec2{1.2f, 0});
   child.wait(1.2f);
   EXPECT_GT(stamp.position().y, 0) << "it stays on the passport";
+}
+
+// The same on the photo: the face camera comes down once, and leaves the passport open.
+TEST(VisaDesk, FingersThatOverlapOnThePhotoBringTheCameraDownOnce) {
+  Child child(Trial{"VisaDesk"});
+  child.tap("HandScanner");
+  press_with_overlapping_fingers(child, "Photo", 6);
+  child.wait(1);
+  EXPECT_FALSE(child.sees("FaceCamera"));
+  copy_hint(child, "Number");
+  child.tap("Number/Check");
+  EXPECT_TRUE(child.wait_to_see("Name"));
 }
 
 TEST(VisaDesk, AnotherPassengersAnswerIsWrongAndMayBeRetried) {

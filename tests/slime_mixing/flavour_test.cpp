@@ -1,4 +1,8 @@
 #include "routes/support/mixing.h"
+
+#include <set>
+
+#include "drive/survey.h"
 #include "shell/game_manager.h"
 
 namespace gloop {
@@ -19,6 +23,23 @@ TEST(Flavour, IsChosenOnceAndOnlyWhenAllBottlesStand) {
   EXPECT_EQ(child.wait_to_see("Animation6").sprite().picture().name(),
             "slime_mixing/flavour/slime.red");
   EXPECT_FALSE(child.sees("Mixing"));
+}
+
+// Unlike the base items, the bottle goes on bobbing while it pours.
+TEST(Flavour, TheBottleBobsWhileItPours) {
+  Child child(Trial{"FlavMixing"});
+  child.wait(2);
+  child.tap("Flavour3");
+  child.drag("Flav", "frypan");
+  child.wait(0.6f);  // tilted, and pouring
+  std::set<std::pair<float, float>> tops;
+  for (int frame = 0; frame < 60; ++frame) {
+    child.wait_frames(1);
+    const Rect drawn = *drawn_area(find("Flav"));
+    tops.emplace(drawn.top, drawn.right);
+  }
+  EXPECT_GT(tops.size(), 10u);
+  EXPECT_TRUE(find("M2").particles().playing()) << "still pouring";
 }
 
 TEST(Flavour, TheSquishyToyHasNoChoiceAndStirsInSilence) {

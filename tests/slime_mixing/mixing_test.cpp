@@ -1,5 +1,12 @@
 #include "routes/support/mixing.h"
 
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <set>
+
+#include "drive/survey.h"
+
 #include "routes/support/stirring.h"
 #include "shell/navigation.h"
 #include "slime_mixing/mixing/mixing_script.h"
@@ -51,6 +58,33 @@ TEST(BaseMixing, ADroppedIngredientStaysWithinReachAndTheNextOneWaitsItsTurn) {
   child.wait_for("BakingSoda");
   EXPECT_EQ(find("waterlayer").scale().x, 1);
   EXPECT_FALSE(child.can_touch("salt"));
+}
+
+// The salt is shaken over the pan and lays nothing of its own in it: the pan shows the same before
+// and after, but for the soda's layer, which goes on spreading.
+TEST(BaseMixing, TheSaltLaysNoLayer) {
+  Child child(Trial{"Mixing2"});
+  const auto shown_in_pan = [] {
+    std::set<std::string> shown;
+    const std::function<void(const Object&)> look = [&](const Object& object) {
+      for (const Object& child : object.children()) {
+        if (child.name() != "BakingLayer" && drawn_area(child)) shown.insert(child.name());
+        look(child);
+      }
+    };
+    look(find("frypan"));
+    return shown;
+  };
+  child.tap("tissue-1");
+  child.wait(2);
+  child.drag("water", "frypan");
+  child.drag("BakingSoda", "frypan");
+  child.wait_for("salt");
+  const std::set<std::string> before = shown_in_pan();
+  EXPECT_THAT(before, testing::Contains("waterlayer"));
+  child.drag("salt", "frypan");
+  child.wait_for("Shaving");
+  EXPECT_EQ(shown_in_pan(), before);
 }
 
 // While each pour runs, a second finger rests on the vessel, the other taps the pouring thing and

@@ -1,5 +1,6 @@
 #include "slime_mixing/mixing/dragmix2.h"
 
+#include "kit/pouring.h"
 #include "shared/reach.h"
 #include "shared/steps.h"
 #include "shell/game_manager.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr float kTiltTime = 0.5f;
 constexpr float kPourTime = 3.5f;  // from the end of the tilt until the ingredient leaves
 constexpr bool kRises = true;
+constexpr bool kBobs = true;
 constexpr int kPanLayers = 4;
 // Where a dropped ingredient can still be picked up, around the middle of the view.
 constexpr Rect kReach{-4.5f, -2.9f, 4.5f, 2.9f};
@@ -32,7 +34,7 @@ const Dragmix2::Ingredient Dragmix2::kIngredients[] = {
     {"salt", {-2.47f, 1.24f}, 180, &Dragmix2::SaltTask},
     {"Shaving", {-0.81f, 0.25f}, 53.69f, &Dragmix2::ShavingDone},
     {"paste", {-0.58f, 0.55f}, 92, &Dragmix2::pastedone},
-    {"Flav", {0.86f, 0.26f}, 100, &Dragmix2::FlavDone},
+    {"Flav", {0.86f, 0.26f}, 100, &Dragmix2::FlavDone, !kRises, kBobs},
 };
 
 Dragmix2::Dragmix2() : DragBase(Cursor::HiddenWhileHeld, {"frypan", "SpoonA"}) {
@@ -63,7 +65,11 @@ void Dragmix2::dragged() {
   if (is("SpoonA")) stir_flavour();
   for (const Ingredient& ingredient : kIngredients) {
     if (!is(ingredient.name)) continue;
-    object().remove<ClipPlayer>();
+    if (ingredient.bobs) {
+      keep_bobbing(object());
+    } else {
+      object().remove<ClipPlayer>();
+    }
     begin_pour(ingredient);
   }
   pour_soup_ingredient();
@@ -119,7 +125,6 @@ void Dragmix2::bakingcompA() { wake(find("salt")); }
 void Dragmix2::SaltTask() {
   MixingScript::Instance().Namak();
   find("SaltPart").particles().play();
-  spread("SaltLayer");
 }
 
 void Dragmix2::ShavingDone() {

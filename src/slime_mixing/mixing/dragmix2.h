@@ -31,6 +31,7 @@ class Dragmix2 : public DragBase {
     float tilt;                // degrees
     void (Dragmix2::*task)();  // runs once it is tilted, after this component has been removed
     bool rises = false;        // it is lifted while it pours
+    bool bobs = false;         // it bobs on while it pours, where the base items hold still
   };
   static const Ingredient kIngredients[];
   static const Ingredient kSoupIngredients[];

@@ -22,11 +22,10 @@ Prop add_tissue(const Object& script) {
 Prop add_pan() {
   const Prop pan = frying_pan();
   // The stir wipes the first four children away.
-  const Prop water = add_layer(pan, "waterlayer", kProps("layer_water"), {-0.36f, -0.56f});
+  add_layer(pan, "waterlayer", kProps("layer_water"), {-0.36f, -0.56f});
   add_layer(pan, "BakingLayer", kProps("layer_powder"), {0.05f, -0.2f});
   add_layer(pan, "ShavingLayer", kProps("layer_foam"), {-1.05f, -0.4f});
   add_layer(pan, "Cream", kProps("layer_paste", "teal"), {0.05f, -0.9f}).scaled(1).faded(0);
-  add_layer(water, "SaltLayer", art("layer_salt"), {-0.2f, -0.5f});
   add_pan_mix(pan, "Mixing", art("mix", "minty"), "Stopmixing");
   pan.spawn("PMain").at(kPanMiddle).emits(sparkle_burst(), order::kEffects).sound(sfx("sparkle"));
   return pan;

@@ -188,6 +188,10 @@ void pass_the_entrance(Child& child) {
   child.wait(10.5f);
   EXPECT_FALSE(child.can_touch("Start")) << "the body check is still at work";
   child.tap("Start");
+  empty_the_bag(child);
+}
+
+void empty_the_bag(Child& child) {
   child.wait_for("Item1");
   const Rect bag = *drawn_area_with_children(find("OpenBag"));
   const auto& desk = find_component<EntranceManager>();
@@ -201,6 +205,29 @@ void pass_the_entrance(Child& child) {
     child.drag("Item" + std::to_string(item), "Tray");
   }
   go_on(child);
+}
+
+void press_with_overlapping_fingers(Child& child, const std::string& button, float rest) {
+  child.wait_for(button);
+  const Vec2 on = *Spot(button).centre();
+  const Vec2 off = on + Vec2{0, 1.2f};
+  const auto land = [&](int finger) {
+    child.down(finger, on);
+    child.wait(0.15f);
+  };
+  for (const int finger : {0, 2}) {
+    land(finger);
+    child.move(finger, off);
+    child.wait(0.15f);
+  }
+  land(1);
+  child.up(0);
+  child.up(2);
+  land(0);
+  child.up(0);
+  child.wait(rest);
+  child.up(1);
+  child.wait_frames(1);
 }
 
 void take_a_token(Child& child, const std::string& country) {

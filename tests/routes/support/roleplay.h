@@ -22,6 +22,12 @@ int check_out_in_order(Child& child, const std::vector<std::string>& list,
 void clean_the_room(Child& child);
 
 void pass_the_entrance(Child& child);
+// From the press of "Start": drags the faulty items into the tray, and goes on.
+void empty_the_bag(Child& child);
+// Four presses that overlap, as a child's hand makes them: fingers 0 and 2 land on the button and
+// slide off, 1 lands and rests, and 0 lands again and lifts there, a click; `rest` seconds later 1
+// lifts there too, ending a press that was under way before the click.
+void press_with_overlapping_fingers(Child& child, const std::string& button, float rest);
 void take_a_token(Child& child, const std::string& country);
 // The visa desk, up to where the stamp comes.
 void fill_in_the_passport(Child& child);

@@ -66,6 +66,7 @@ void EntranceManager::CharcterChecked() {
 }
 
 void EntranceManager::OnbtClick() {
+  if (!button_is_on(OnBt)) return;  // the bag is on its way already
   const Object bag = Bags.at(CharRandIndex);
   bag.sprite().order = 13;
   stop_pulse(OnBt);

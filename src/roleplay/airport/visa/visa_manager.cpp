@@ -63,6 +63,7 @@ void VisaManager::CharacterDetected() {
 
 void VisaManager::FaceClick() {
   const Object photo = LCDItems.child(kPhoto);
+  if (!button_is_on(photo)) return;  // the camera is on its way already
   stop_pulse(photo);
   switch_button(photo, false);
   FaceMachine.move_y(2.19f, 1.5f)
