@@ -14,8 +14,8 @@
 namespace gloop {
 namespace {
 
-constexpr int kFramesBetweenLooks = 15;
-constexpr int kFramesAtRest = 30;  // before it counts as landed
+constexpr int kFramesBetweenLooks = 5;
+constexpr int kFramesAtRest = 15;  // before it counts as landed, which a quick tap may cut short
 constexpr float kStill = 0.01f;
 // Soft edges and the pulse of a waiting button may touch a neighbour by this much.
 constexpr float kGrace = 0.05f;
@@ -33,7 +33,9 @@ const std::map<std::string, std::string>& known_landings() {
       {"7CashRegister", "the badge rests on the monitor, next on the shopper"},
       {"AirportEntrance", "the badge rests on the door, scanner and belt, next on the body check"},
       {"Cooking", "next rests on the corner of the table mat"},
+      {"Dotsplaying", "next rests on the rind of the slime"},
       {"FlavMixing", "next rests on the table runner"},
+      {"GlitterJars", "next rests on the emptied gift box"},
       {"Mixing2", "next rests on the tissue box"},
       {"SquishyToy", "the end home button rests on the toy"},
       {"TicketDesk", "the badge and next rest on the printer and its ticket"},
