@@ -18,7 +18,7 @@ constexpr float kBowlSize = 1.05f;
 constexpr Vec2 kSlimeCentre{-1.81f, -0.05f};
 // The friend stands up and to the left, over the place where "next" comes between the bowl and the
 // shelf, clear of what lies on the table.
-constexpr Vec2 kFriend{1.95f, 1.45f};
+constexpr Vec2 kFriend{1.9f, 1.3f};
 constexpr float kFriendSize = 0.8f;
 constexpr float kNextHeight = -0.35f;
 
@@ -26,7 +26,9 @@ constexpr float kNextHeight = -0.35f;
 // says that more lie above; scrolled up, another at its bottom says the same.
 constexpr float kCell = 1.25f;  // of a choice list
 constexpr int kShown = 3;
-constexpr Vec2 kShelf{1.4f, kShown * kCell + 0.1f};
+// Narrow enough to keep clear of both the right edge and the place where "next" comes.
+constexpr Vec2 kShelf{1.3f, kShown * kCell + 0.1f};
+constexpr Vec2 kPanel{3.9f, 0};
 
 void add_more_arrows(const Prop& panel, const Prop& shelf) {
   const ScrollView& view = shelf.get<ScrollView>();
@@ -70,7 +72,7 @@ Toppinghallowen& build_toppings(const std::string& look, const std::string& bowl
     choices.pictures.push_back(art(look + '/' + name));
     scene.Chrac.push_back(spawn(name).picture(choices.pictures.back()).as_template());
   }
-  const Prop panel = spawn("Panel").at({3.95f, 0}).inactive();
+  const Prop panel = spawn("Panel").at(kPanel).inactive();
   const Prop shelf = choice_list(panel, "P", kShelf, choices);
   add_more_arrows(panel, shelf);
   scene.pANEL = panel;
