@@ -104,7 +104,8 @@ void build_pop_piping() {
     guide_to(add_bowl(digit, kPopColours.at(number).palette), place);
   }
   add_bundle(scene);
-  next_button("next", scene.object(), "Next");
+  // The opening's wider view reaches past the usual waiting place, so next waits further out.
+  next_button("next", scene.object(), "Next").at({9, kNextWaits.y, kNextWaits.z});
 }
 
 }  // namespace gloop

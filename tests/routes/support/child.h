@@ -13,6 +13,7 @@
 
 #include "drive/recording.h"
 #include "engine/engine.h"
+#include "routes/support/edges.h"
 #include "routes/support/landing.h"
 #include "routes/support/target.h"
 #include "routes/support/touch_sizes.h"
@@ -157,6 +158,7 @@ class Child {
   TouchSizeWatch touch_sizes_;
   WristWatch wrist_;
   LandingWatch landing_;
+  EdgeWatch edges_;
   std::filesystem::path recording_;
   Manner manner_;
   std::array<std::optional<Vec2>, Playthrough::kFingers> fingers_;
