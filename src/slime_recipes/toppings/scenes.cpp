@@ -22,12 +22,12 @@ constexpr Vec2 kFriend{1.9f, 1.3f};
 constexpr float kFriendSize = 0.8f;
 constexpr float kNextHeight = -0.35f;
 
-// The shelf shows three whole toppings at a time. It rests at its bottom end, and an arrow at its top
-// says that more lie above; scrolled up, another at its bottom says the same.
+// The shelf shows three whole toppings at a time. It rests at its bottom end, and an arrow at its
+// top says that more lie above; scrolled up, another at its bottom says the same.
 constexpr float kCell = 1.25f;  // of a choice list
 constexpr int kShown = 3;
 // Narrow enough to keep clear of both the right edge and the place where "next" comes.
-constexpr Vec2 kShelf{1.3f, kShown * kCell + 0.1f};
+constexpr Vec2 kShelf{1.3f, kShown* kCell + 0.1f};
 constexpr Vec2 kPanel{3.9f, 0};
 
 void add_more_arrows(const Prop& panel, const Prop& shelf) {

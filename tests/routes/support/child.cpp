@@ -93,8 +93,10 @@ void Child::frame() {
   recorder_.frame();
   touch_sizes_.after_frame();
   wrist_.after_frame();
-  landing_.after_frame();
-  edges_.after_frame();
+  if (judges_layout_) {
+    landing_.after_frame();
+    edges_.after_frame();
+  }
   const std::vector<std::string> failures = World::current().take_failures();
   if (expected_failures_ != nullptr) {
     expected_failures_->insert(expected_failures_->end(), failures.begin(), failures.end());

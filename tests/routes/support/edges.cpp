@@ -40,8 +40,8 @@ const std::map<std::string, std::string>& known_cuts() {
 std::optional<Rect> whole_picture(const Object& object) {
   std::optional<Rect> area;
   const auto add = [&](Rect more) {
-    area = area ? area->including({more.left, more.bottom}).including({more.right, more.top})
-                : more;
+    area =
+        area ? area->including({more.left, more.bottom}).including({more.right, more.top}) : more;
   };
   for (const Component* component : object.components()) {
     const auto* drawable = dynamic_cast<const Drawable*>(component);
@@ -84,8 +84,9 @@ void EdgeWatch::after_frame() {
     seen[name] = now;
     if (frame_count() - now.since < kFramesAtRest || !cut_by_edge(*area)) continue;
     if (reported_.insert(name).second) {
-      ADD_FAILURE() << fmt::format("cut by the edge at rest: {} at [{:.2f}, {:.2f}, {:.2f}, {:.2f}]",
-                                   name, area->left, area->bottom, area->right, area->top);
+      ADD_FAILURE() << fmt::format(
+          "cut by the edge at rest: {} at [{:.2f}, {:.2f}, {:.2f}, {:.2f}]", name, area->left,
+          area->bottom, area->right, area->top);
     }
   }
   seen_ = std::move(seen);
