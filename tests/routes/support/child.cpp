@@ -93,6 +93,7 @@ void Child::frame() {
   recorder_.frame();
   touch_sizes_.after_frame();
   wrist_.after_frame();
+  home_buttons_.after_frame();
   if (judges_layout_) {
     landing_.after_frame();
     edges_.after_frame();

@@ -14,6 +14,7 @@
 #include "drive/recording.h"
 #include "engine/engine.h"
 #include "routes/support/edges.h"
+#include "routes/support/home_buttons.h"
 #include "routes/support/landing.h"
 #include "routes/support/target.h"
 #include "routes/support/touch_sizes.h"
@@ -162,6 +163,7 @@ class Child {
   Recorder recorder_;
   TouchSizeWatch touch_sizes_;
   WristWatch wrist_;
+  HomeButtonWatch home_buttons_;
   LandingWatch landing_;
   EdgeWatch edges_;
   bool judges_layout_ = false;
