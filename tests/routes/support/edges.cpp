@@ -28,7 +28,7 @@ const std::map<std::string, std::string>& known_cuts() {
       {"GlowAndOcean", "the bulb hangs in from above the top edge"},
       {"PopMould", "the piping bag rests cut by the top edge"},
       {"PopSlime", "the kneading hand hangs in from above the top edge"},
-      {"SMScene10Stratch", "the stretching hands reach below the bottom edge"},
+      {"SMScene10Stratch", "the stretching hands' arms reach in from below the bottom edge"},
       {"SuperSlime", "the slime is taller than the view"},
       {"UnicornHorseMaking", "the bowl waits cut by the right edge"},
       {"WatermelonStretch", "the mould rests cut by the top edge"},
