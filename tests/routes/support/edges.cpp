@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kFramesBetweenLooks = 15;
 constexpr int kFramesAtRest = 60;
-constexpr float kStill = 0.01f;
 constexpr float kGrace = 0.05f;
 
 // Scenes in which something is known to rest cut by an edge, and why; each is someone's to mend.
@@ -69,7 +68,6 @@ bool cut_by_edge(Rect area) {
 void EdgeWatch::after_frame() {
   if (frame_count() % kFramesBetweenLooks != 0) return;
   if (known_cuts().contains(scene_name())) return;
-  std::map<std::string, Seen> seen;
   for (const Object& object : active_objects()) {
     if (!press_point(object)) continue;
     // A list's window and its items are cut as it scrolls, which is the list's business.
@@ -77,19 +75,15 @@ void EdgeWatch::after_frame() {
     const std::optional<Rect> area = whole_picture(object);
     if (!area) continue;
     const std::string name = fmt::format("{}: {}", scene_name(), path_of(object));
-    const Vec2 pivot = view_position(object);
-    const auto before = seen_.find(name);
-    const bool still = before != seen_.end() && (before->second.pivot - pivot).length() < kStill;
-    const Seen now{pivot, still ? before->second.since : frame_count()};
-    seen[name] = now;
-    if (frame_count() - now.since < kFramesAtRest || !cut_by_edge(*area)) continue;
+    if (stillness_.frames_still(name, view_position(object)) < kFramesAtRest || !cut_by_edge(*area))
+      continue;
     if (reported_.insert(name).second) {
       ADD_FAILURE() << fmt::format(
           "cut by the edge at rest: {} at [{:.2f}, {:.2f}, {:.2f}, {:.2f}]", name, area->left,
           area->bottom, area->right, area->top);
     }
   }
-  seen_ = std::move(seen);
+  stillness_.end_look();
 }
 
 }  // namespace gloop

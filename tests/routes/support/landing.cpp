@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kFramesBetweenLooks = 5;
 constexpr int kFramesAtRest = 15;  // before it counts as landed, which a quick tap may cut short
-constexpr float kStill = 0.01f;
 // Soft edges and the pulse of a waiting button may touch a neighbour by this much.
 constexpr float kGrace = 0.05f;
 
@@ -124,18 +123,14 @@ void LandingWatch::after_frame() {
   if (frame_count() % kFramesBetweenLooks != 0) return;
   if (known_landings().contains(scene_name())) return;
   const std::vector<Object> objects = active_objects();
-  std::map<std::string, Seen> seen;
   for (const Object& button : objects) {
     if (!lands_at_end(button)) continue;
     const std::optional<Rect> area = drawn_area(button);
     if (!area) continue;
     const std::string name = fmt::format("{}: {}", scene_name(), path_of(button));
-    const Vec2 pivot = view_position(button);
-    const auto before = seen_.find(name);
-    const bool still = before != seen_.end() && (before->second.pivot - pivot).length() < kStill;
-    const Seen now{pivot, still ? before->second.since : frame_count()};
-    seen[name] = now;
-    if (frame_count() - now.since < kFramesAtRest || !wholly_in_view(*area)) continue;
+    if (stillness_.frames_still(name, view_position(button)) < kFramesAtRest ||
+        !wholly_in_view(*area))
+      continue;
     const int backing = backing_order(button, *area);
     std::vector<Object> under;
     for (const Object& other : objects) {
@@ -149,7 +144,7 @@ void LandingWatch::after_frame() {
     ADD_FAILURE() << fmt::format("landed on something: {} over {} at frame {}", name,
                                  fmt::join(what, ", "), frame_count());
   }
-  seen_ = std::move(seen);
+  stillness_.end_look();
 }
 
 }  // namespace gloop

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <string>
 
-#include "engine/core/geometry.h"
+#include "routes/support/stillness.h"
 
 namespace gloop {
 
@@ -16,11 +15,7 @@ class LandingWatch {
   void after_frame();
 
  private:
-  struct Seen {
-    Vec2 pivot;
-    int since;  // the frame from which it has stood there
-  };
-  std::map<std::string, Seen> seen_;  // by scene and path
+  Stillness stillness_;
   std::set<std::string> reported_;
 };
 
