@@ -122,8 +122,8 @@ void add_slime_toy(const Prop& toy, const Prop& list, const Object& volume_slide
   toy.spawn("bg").picture(kToyArt("room", "teal"), order::kBackdrop);
   // Slime and plate sit whole between the buttons on the left, the list on the right and the row
   // of toys below, with room for a dent to bulge.
-  constexpr float kSize = 0.85f;
-  constexpr Vec2 kMiddle{-0.25f, 0.35f};
+  constexpr float kSize = 0.8f;
+  constexpr Vec2 kMiddle{-0.25f, 0.6f};
   toy.spawn("Plate")
       .at(kMiddle + Vec2{0, -1.45f * kSize})
       .scaled(kSize)

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "routes/support/target.h"
 #include "routes/support/touch_sizes.h"
+#include "routes/support/wrist_strip.h"
 
 namespace gloop {
 
@@ -127,6 +128,8 @@ class Child {
   bool clumsy() const { return manner_ == Manner::Clumsy; }
   // Takes the steps without clumsiness, for where a slip rightly changes the outcome.
   void carefully(const std::function<void()>& steps);
+  // For tests that leave things where a wrist rests on purpose, and pick them up there.
+  void press_anywhere() { wrist_strip_.watching = false; }
 
   // Fails the test with an account of the moment, and ends it.
   [[noreturn]] void give_up(const std::string& why);
@@ -155,6 +158,7 @@ class Child {
   Recorder recorder_;
   TouchSizeWatch touch_sizes_;
   WristWatch wrist_;
+  WristStripWatch wrist_strip_;
   std::filesystem::path recording_;
   Manner manner_;
   std::array<std::optional<Vec2>, Playthrough::kFingers> fingers_;
