@@ -13,7 +13,8 @@ namespace gloop {
 namespace {
 
 // The jelly ball's room: the table, and a wall before the buttons on either side. It has no roof.
-constexpr Rect kBallRoom{-3.55f, -1.95f, 3.35f, 8};
+// Its floor is level with the foot of the plate, above the row of toy buttons.
+constexpr Rect kBallRoom{-3.55f, -1.2f, 3.35f, 8};
 
 std::vector<Slime> slimes() {
   const auto slime = [](const char* name, float gloss, float bounce, float stiffness,

@@ -134,14 +134,14 @@ void add_soap_toy(const Prop& toy) {
 
 void add_bubbles_toy(const Prop& toy) {
   toy.spawn("bg").picture(kToyArt("garden"), order::kBackdrop);
-  const Prop nozzles = toy.spawn("Gun").at({0, -0.1f});
+  const Prop nozzles = toy.spawn("Gun").at({0, 0.1f});
   SoapBubblesGun& gun = nozzles.add<SoapBubblesGun>();
   gun.soapBubblePrefab = soap_bubble();
   gun.rate = 2.5f;
   gun.popSounds = add_sounds(toy, "bubble_", 4);
 
   toy.spawn("Machine")
-      .at({0, -1})
+      .at({0, -0.8f})
       .picture(kToyArt("machine"), order::kContents)
       .clip(Clip(0.8f).looping().swing(Channel::PoseScaleY, 0.98f, 1.02f))
       .with<Button>([nozzles] { nozzles.get<SoapBubblesGun>().ShootBubble(); });

@@ -28,16 +28,16 @@ constexpr Exception kExceptions[] = {
     {"UnicornDecoration", "Canvas/P/Content/offer"},
     // A part pulled out of the panel and dropped low is picked up where it lies.
     {"UnicornDecoration", "Parent/loose"},
-    // The keyboard docks along the bottom edge: its lowest row of keys lies in the strip.
+    // The keyboard docks along the bottom edge, and its lowest keys lie in the strip: raised
+    // clear of it, it would hide the person served and the good being named.
     {"7CashRegister", "Keyboard/Keys/"},
     {"VisaDesk", "Keyboard/Keys/"},
     {"TicketDesk", "Keyboard/Keys/"},
-    // The coin tray lies along the bottom edge.
+    // The drawer opens to a fixed height, and its row of coins lies low in it.
     {"0.CashRegistery", "Tray/"},
-    // The bowls of onion and potato wait low on the table.
+    // The bowls of onion and potato wait low on the table, and one let go lower still stays where
+    // it lies, to be picked up there.
     {"Cooking", "bowl"},
-    // The lowest rows of the sound menu: the last ambient sound's slider, and the slime's.
-    {"0.AntiStress", "Overlay/Menu/"},
 };
 
 bool excepted(const std::string& scene, const std::string& path) {
