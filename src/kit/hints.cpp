@@ -163,8 +163,9 @@ Clip lit_in_turn(int turn, int turns) {
   const float on = kTurn * static_cast<float>(turn);
   const bool first = turn == 0, last = turn == turns - 1;
   std::vector<Key> keys{{0, first ? 1.0f : 0.0f}};
+  // Each light is full before the one before it begins to fade, so that one always shines.
   if (!first) keys.insert(keys.end(), {{on - kFade, 0}, {on, 1}});
-  if (!last) keys.insert(keys.end(), {{on + kTurn - kFade, 1}, {on + kTurn, 0}});
+  if (!last) keys.insert(keys.end(), {{on + kTurn, 1}, {on + kTurn + kFade, 0}});
   keys.push_back({length, last ? 1.0f : 0.0f});
   return Clip(length).looping().track(Channel::Alpha, keys);
 }
