@@ -29,8 +29,8 @@ TEST(CosmeticKnives, StandBladeDownAndLeaveWhenDone) {
   }
   const Object knife = find("red knife");
   const Object tube = find_component<CosmeticSlimeScript>().LipsParts.at(kRed);
-  const Object last_slice =
-      find_component<CosmeticSlimeScript>().LipsObjs.at(kRed).child(CosmeticSlimeScript::kSlices - 1);
+  const Object last_slice = find_component<CosmeticSlimeScript>().LipsObjs.at(kRed).child(
+      CosmeticSlimeScript::kSlices - 1);
   child.tap(knife);
   child.wait_until("the lipstick is cut", [&] { return last_slice.sprite().enabled(); });
   child.wait_frames(1);

@@ -17,9 +17,9 @@ struct Placed {
 };
 // All on the floor above the strip along the bottom edge, where a wrist rests.
 constexpr Placed kPieces[Coliision::kLitter] = {
-    {"peel", {1.4f, -1}},       {"paper", {0.25f, -0.15f}}, {"tin", {1.75f, -2.05f}},
-    {"core", {-1.05f, -0.1f}},  {"cup", {-2.65f, -0.55f}},  {"news", {0.45f, -2.1f}},
-    {"leaves", {-3.9f, -0.95f}}, {"box", {-2.95f, -1.7f}},  {"bone", {-1.55f, -2.15f}},
+    {"peel", {1.4f, -1}},        {"paper", {0.25f, -0.15f}}, {"tin", {1.75f, -2.05f}},
+    {"core", {-1.05f, -0.1f}},   {"cup", {-2.65f, -0.55f}},  {"news", {0.45f, -2.1f}},
+    {"leaves", {-3.9f, -0.95f}}, {"box", {-2.95f, -1.7f}},   {"bone", {-1.55f, -2.15f}},
     {"carton", {-4.1f, -2.05f}}};
 
 void add_litter(const Object& bin) {

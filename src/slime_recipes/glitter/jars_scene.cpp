@@ -73,9 +73,8 @@ void add_unpacking(GliMain& scene) {
   for (int i = 0; const Packed& thing : things) pack(thing, "U" + std::to_string(i++), box, tray);
   // Once it is empty the box has done its work, and goes, to leave the next button clear room.
   const auto emptied = [box] {
-    return std::ranges::none_of(box.children(), [](const Object& item) {
-      return item.has<DragGli>();
-    });
+    return std::ranges::none_of(box.children(),
+                                [](const Object& item) { return item.has<DragGli>(); });
   };
   box.with<Once>(emptied, [box] { box.move_x(8, 0.6f).ease(Ease::InBack); });
 

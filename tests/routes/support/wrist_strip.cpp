@@ -42,8 +42,7 @@ constexpr Exception kExceptions[] = {
 
 bool excepted(const std::string& scene, const std::string& path) {
   return std::ranges::any_of(kExceptions, [&](const Exception& exception) {
-    return !exception.scene.empty() && exception.scene == scene &&
-           path.starts_with(exception.path);
+    return !exception.scene.empty() && exception.scene == scene && path.starts_with(exception.path);
   });
 }
 
