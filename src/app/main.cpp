@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
-#include <thread>
 
 #include "app/scene_list.h"
 #include "engine/core/assets.h"
@@ -29,13 +29,23 @@ std::string assets_folder() {
   throw std::runtime_error("cannot find the game's assets near " + home.string());
 }
 
-// Writes the game's log to stderr, and a line for each scene once it shows.
+volatile std::sig_atomic_t frames_asked = 0;
+
+// Writes the game's log to stderr, and a line for each scene once it shows. On SIGUSR1 it also
+// tells how many frames the window has presented, for measuring what a still screen costs.
 class Console {
  public:
-  void follow(World& world) {
+  Console() {
+    std::signal(SIGUSR1, [](int) { frames_asked = 1; });
+  }
+
+  void follow(World& world, const GameWindow& window) {
     for (const std::string& line : world.take_log()) fmt::print(stderr, "{}\n", line);
     if (std::exchange(scenes_seen_, world.scenes_loaded()) != world.scenes_loaded()) {
       fmt::print(stderr, "scene: {}\n", scene_name());
+    }
+    if (std::exchange(frames_asked, 0) != 0) {
+      fmt::print(stderr, "frames presented: {}\n", window.frames_presented());
     }
   }
 
@@ -53,18 +63,21 @@ void play() {
 
   world.start();
   FrameClock clock(FrameClock::Clock::now());
+  // The world ticks 60 times a second whatever shows, and a frame is presented only when its
+  // picture differs from the one on the screen. An event wakes the loop at once: it is read then,
+  // and the world takes it up at its next tick. Until then the picture cannot change.
   while (!world.quit_requested && window.poll_events()) {
     const int frames = clock.take_frames(FrameClock::Clock::now());
     for (int i = 0; i < frames && !world.quit_requested; ++i) world.tick();
-    window.draw();
+    if (frames > 0) window.draw();
     if (!mixer) mixer.emplace();
     mixer->update();
     services.poll();
-    console.follow(world);
-    std::this_thread::sleep_until(clock.next_frame());
+    console.follow(world, window);
+    window.wait_until(clock.next_frame());
   }
   services.flush();
-  console.follow(world);
+  console.follow(world, window);
 }
 
 }  // namespace

@@ -9,8 +9,13 @@
 namespace gloop {
 namespace {
 
+constexpr std::string_view kCornerHome = "home";
+
 Prop home_picture() {
-  return overlay().spawn("home").at({-4.2f, kTopRow, -3}).picture(kKit("home"), order::kButton);
+  return overlay()
+      .spawn(std::string(kCornerHome))
+      .at({-4.2f, kTopRow, -3})
+      .picture(kKit("home"), order::kButton);
 }
 
 class ClickOnPress : public Component {
@@ -18,7 +23,44 @@ class ClickOnPress : public Component {
   void on_pointer_down() override { play_click(); }
 };
 
+// On a button that leads home: while it shows, the corner home button is put away. It goes as the
+// button comes near the view, since the button may still move in the frame after this one looks.
+class EndHome : public Component {
+ public:
+  void on_enable() override { show_corner(!comes_in()); }
+  void on_frame() override { show_corner(!comes_in()); }
+  void on_disable() override { show_corner(true); }
+
+ private:
+  bool comes_in() const {
+    constexpr float kNear = 0.6f;  // more than the quickest button moves in a frame
+    const SpriteRenderer* picture = object().try_get<SpriteRenderer>();
+    if (picture == nullptr || !picture->running() || picture->alpha() <= 0) return false;
+    const std::optional<Rect> area = picture->visible_area();
+    const Rect near{kView.left - kNear, kView.bottom - kNear, kView.right + kNear,
+                    kView.top + kNear};
+    return area && !view_bounds(object(), *area).intersect(near).empty();
+  }
+
+  void show_corner(bool shown) {
+    if (shown) {
+      if (corner_) corner_.activate();
+      corner_ = {};
+      return;
+    }
+    if (corner_) return;
+    for (const Object& button : overlay().children()) {
+      if (button.name() == kCornerHome && button.active_self()) corner_ = button;
+    }
+    if (corner_) corner_.deactivate();
+  }
+
+  Object corner_;  // while it is put away
+};
+
 }  // namespace
+
+Prop end_home(const Prop& button) { return button.with<EndHome>(); }
 
 Prop make_button(const Prop& prop, const Object& target, std::string message, int number) {
   if (!prop.has<Collider>()) prop.touch_box();
@@ -76,8 +118,9 @@ Prop end_buttons(const Prop& group, const Object& target, const std::string& mes
 
   Vec2 at = step * (-static_cast<float>(row.size() - 1) / 2);
   for (const Wanted& button : row) {
-    picture_button(group.spawn(button.name), at, kKit(button.picture), target, message,
-                   button.number);
+    const Prop made = picture_button(group.spawn(button.name), at, kKit(button.picture), target,
+                                     message, button.number);
+    if (std::string_view(button.name) == "end home") end_home(made);
     at += step;
   }
   return group;

@@ -35,6 +35,11 @@ Prop hidden_next_button(std::string name, float x, const Object& target, std::st
 Prop home_button();
 Prop home_button(const Object& target, std::string message, int number = 0);
 
+// Makes `button` the scene's way home for as long as it shows in view: the corner home button
+// steps aside meanwhile, so that a child sees one home button at a time. end_buttons() does this
+// for its own.
+Prop end_home(const Prop& button);
+
 // The numbers that a scene's end buttons send; 0 leaves a button out.
 struct EndButtons {
   int home = 0;

@@ -31,6 +31,24 @@ class Squeaker : public Touchable {
   void on_pointer_down() override { object().audio().play(); }
 };
 
+// The room's ceiling for a thrown jelly: just inside the top of the view, as the walls are inside
+// its sides. It stops only what rises, so that a fresh jelly still drops in from above the view.
+class UnderCeiling : public Component {
+ public:
+  void on_physics_step() override {
+    constexpr float kCeiling = kView.top - kJellyWallGap;
+    constexpr float kBounce = 0.35f;    // of the speed with which it meets the ceiling
+    constexpr float kHeardFrom = 2.5f;  // the slowest blow that on_landing sounds
+    SoftBody& body = object().get<SoftBody>();
+    const float rise = body.velocity().y;
+    if (rise <= 0 || body.held()) return;
+    const Rect bounds = body.bounds();
+    if (bounds.top + rise * kPhysicsStep < kCeiling || bounds.bottom > kCeiling) return;
+    body.add_velocity({0, -rise * (1 + kBounce)});
+    if (body.on_landing && rise >= kHeardFrom) body.on_landing(object(), std::min(rise, 14.0f));
+  }
+};
+
 class Target : public Component {
  public:
   void on_trigger_enter(Object /*other*/) override {
@@ -64,7 +82,7 @@ Prop make_jelly(const Prop& prop, Sprite picture, Outline edge, const Object& fa
     constexpr float kHardLanding = 8;
     jelly.audio().play_once(speed < kHardLanding ? soft : hard);
   };
-  return prop.sound(squeak).with<Squeaker>().with<FloorShadow>();
+  return prop.sound(squeak).with<Squeaker>().with<FloorShadow>().with<UnderCeiling>();
 }
 
 Prop jelly_target(const Prop& prop, float radius, Sound sound) {

@@ -14,11 +14,13 @@ inline constexpr float kJellyDropY = 4.5f;  // out of sight, and below the ceili
 // its body, and should still show whole.
 inline constexpr float kJellyWallGap = 0.15f;
 
-// The floor, the walls just inside the view's sides, and a ceiling above it.
+// The floor, the walls just inside the view's sides, and a ceiling above it. A jelly that rises
+// meets a ceiling of its own just inside the view's top (make_jelly).
 void add_jelly_room();
 
 // Makes `prop` a soft body with a shadow on the floor. It gives `squeak` when it is touched, and
-// squishes when it lands. `face` is a child with a picture.
+// squishes when it lands. `face` is a child with a picture. However hard it is thrown, it turns
+// back just inside the top of the view.
 Prop make_jelly(const Prop& prop, Sprite picture, Outline edge, const Object& face, Sound squeak);
 
 // Gives `prop` a round 2D trigger. It swells, sparkles and sounds when something enters.

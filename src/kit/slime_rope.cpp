@@ -29,11 +29,12 @@ void SlimeRope::on_frame() {
 }
 
 // A half's own scale is the measure of the stretch, and passes through zero on a reset. Only the
-// picture is posed, so that it ends in the fist whatever that scale is.
+// picture is posed, so that it ends in the fist whatever that scale is. The fist is drawn where the
+// hand's fingers are, which may lag behind the hand itself.
 void SlimeRope::reach(const Object& half, const Object& hand) const {
   const Vec3 scale = half.scale();
   if (scale.x == 0 || scale.y == 0) return;
-  const float length = hand.position().x / kHalfLength * 1.05f;
+  const float length = hand.child("fingers").position().x / kHalfLength * 1.05f;
   half.sprite().pose.scale = {length / scale.x, thickness_ / scale.y};
 }
 

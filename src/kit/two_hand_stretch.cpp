@@ -15,6 +15,33 @@ constexpr float kGripScale = 0.7f;
 
 enum Order { kGauge = order::kTable, kNeedle, kArm = 0, kRope, kLump, kFingers };
 
+// Keeps a hand whole in view however far its finger pulls. The hand itself (its pivot, its
+// collider) stays under the finger; only its drawing gives way: past kEasesFrom the fist follows
+// the finger ever more slowly, as if the slime pulled back, and the arm grows steeper as the fist
+// goes out, so that it rises from below rather than from beyond the side.
+class HandReach : public Component {
+ public:
+  void on_frame() override {
+    // In the units of the stretch's owner, which are the hand's own: from the middle outward.
+    constexpr float kRest = kRightHandRest.x * kGripScale;
+    constexpr float kEasesFrom = 2.6f;
+    constexpr float kGive = 0.3f;  // how far the fist goes for each unit of the finger's
+    constexpr float kFarthestFist = kEasesFrom + (kView.right - kEasesFrom) * kGive;
+    constexpr float kSteepest = 0.42f;  // the arm's width at the farthest, of its own
+    const float out = std::abs(object().local_position().x) * kGripScale;
+    const float fist = out <= kEasesFrom ? out : kEasesFrom + (out - kEasesFrom) * kGive;
+    // The right hand is mirrored, so on both hands +x points inward.
+    const float inset = out - fist;
+    for (const Object& part : object().children()) {
+      part.set_local_position({inset, part.local_position().y, part.local_position().z});
+    }
+    const float steep = std::clamp((fist - kRest) / (kFarthestFist - kRest), 0.0f, 1.0f);
+    Pose& arm = object().sprite().pose;
+    arm.offset.x = inset;
+    arm.scale.x = blend(1.0f, kSteepest, steep);
+  }
+};
+
 // `side` is -1 for the left hand and 1 for the right, which is its mirror image.
 Prop add_hand(const Prop& grip, std::string name, float side, Sprite lump) {
   const Prop hand = grip.spawn(std::move(name))
@@ -26,7 +53,7 @@ Prop add_hand(const Prop& grip, std::string name, float side, Sprite lump) {
   hand.spawn("fingers").picture(art("fingers"), kFingers);
   hand.spawn("lump").picture(lump, kLump).with<Wobble>();
   hand.spawn("rind").picture(art("rind"), kFingers).inactive();
-  return hand;
+  return hand.with<HandReach>();
 }
 
 void add_stretch_drag(const Prop& owner, const Prop& left_hand) {

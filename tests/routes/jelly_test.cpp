@@ -43,7 +43,18 @@ ROUTE(Jellies) {
 
   choose_shape(child, 1);
   const int before = coins();
-  carry_to(child, "Jelly", "Fridge");
+  // The fridge stands whole in view, also as it swells to take the jelly.
+  child.grab("Jelly");
+  child.move_to("Fridge");
+  Rect fridge = view_bounds(find("Fridge"), *find("Fridge").sprite().visible_area());
+  for (int frame = 0; frame < 30; ++frame) {
+    child.wait_frames(1);
+    const Rect now = view_bounds(find("Fridge"), *find("Fridge").sprite().visible_area());
+    fridge = fridge.including({now.left, now.bottom, 0}).including({now.right, now.top, 0});
+  }
+  EXPECT_LE(fridge.right, kView.right - 0.1f) << "the fridge is cut at the right";
+  child.release();
+  child.wait(2);
   EXPECT_FALSE(find("Jelly"));
   EXPECT_EQ(coins(), before + 1) << "the coin lands after its jelly has gone";
 
@@ -118,6 +129,46 @@ TEST(JellyRoom, KeepsAJellyWhollyInViewAtTheWall) {
       const Rect rest = drawn_now(jelly);
       EXPECT_TRUE(in_view(rest)) << "shape " << shape << " " << push.how << " at " << push.height
                                  << " rests from " << rest.left << " to " << rest.right;
+    }
+  }
+}
+
+// Thrown hard upward, each toy turns back under a ceiling inside the view: frame by frame, at
+// least four fifths of what it draws stay in view.
+TEST(JellyRoom, KeepsAThrownToyUnderTheCeiling) {
+  struct Toy {
+    const char* scene;
+    const char* name;
+    int shape;  // JelloSpriteInt
+  };
+  constexpr Toy kToys[] = {{"JellyPlay", "Jelly", 0}, {"JellyPlay", "Jelly", 1},
+                           {"JellyPlay", "Jelly", 2}, {"JellyPlay", "Jelly", 3},
+                           {"JellyPlay", "Jelly", 4}, {"JellyPlay", "Jelly", 5},
+                           {"PopPlay", "PopIt", 0}};
+  const auto share_in_view = [](Rect drawn) {
+    const Rect shown = drawn.intersect(kView);
+    if (shown.empty()) return 0.0f;
+    return shown.width() * shown.height() / (drawn.width() * drawn.height());
+  };
+  for (const Toy toy : kToys) {
+    for (const float x : {-1.6f, 1.6f}) {
+      Child child(Trial{toy.scene, {{"JelloSpriteInt", toy.shape}}});
+      child.wait(3);
+      const Object jelly = child.grab(toy.name);
+      child.pace = 60;
+      child.move_to(Vec2{x, kView.top - 0.3f});
+      child.up(0);
+      float least = 1, highest = kView.bottom;
+      for (int frame = 0; frame < 150 && jelly; ++frame) {
+        child.wait_frames(1);
+        if (!jelly) break;
+        const Rect drawn = drawn_now(jelly);
+        least = std::min(least, share_in_view(drawn));
+        highest = std::max(highest, drawn.top);
+      }
+      EXPECT_GE(least, 0.8f) << toy.scene << " shape " << toy.shape << " thrown up at x " << x
+                             << " shows only " << least << " in view, rising to " << highest;
+      EXPECT_GT(highest, 2) << toy.scene << " shape " << toy.shape << " was not thrown high";
     }
   }
 }

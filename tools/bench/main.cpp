@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "bench/idle.h"
 #include "bench/routes.h"
 #include "bench/sprites.h"
 #include "bench/timing.h"
@@ -18,7 +19,8 @@
 namespace gloop {
 namespace {
 
-constexpr char kUsage[] = "usage: bench [--every FRAMES] [ROUTE...] | bench --micro [OPTION...]";
+constexpr char kUsage[] =
+    "usage: bench [--every FRAMES] [ROUTE...] | bench --micro [OPTION...] | bench --idle [SECONDS]";
 constexpr char kFirstPicture[] = "--first-picture";
 
 // In the game's order, with an offscreen picture for its window. The game opens its sound device
@@ -82,7 +84,9 @@ void measure(std::vector<std::string> words) {
 int main(int argc, char** argv) try {
   const std::string_view first = argc > 1 ? argv[1] : "";
   if (first == gloop::kFirstPicture) gloop::draw_first_picture_and_exit();
-  if (first == "--micro") {
+  if (first == "--idle") {
+    gloop::measure_idle(argc > 2 ? std::atof(argv[2]) : 20);
+  } else if (first == "--micro") {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
   } else {

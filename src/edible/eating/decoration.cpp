@@ -21,6 +21,7 @@ void Decoration::on_start() {
     bury_older_bites();
     return take_what_stands_on_it();
   }
+  if (kind_ == Kind::Face) return;
   // A topping is at its largest by then, and a sprinkle has landed.
   call_after(kind_ == Kind::Topping ? 0.3f : 0.8f, [this] { bury_older_ones(); });
 }
@@ -58,7 +59,8 @@ void Decoration::bury_older_ones() const {
     if (other == object()) break;
     if ((other.position() - place).length() > kRightOnTop) continue;
     Decoration* older = other.try_get<Decoration>();
-    if (older == nullptr || (kind_ == Kind::Sprinkle && older->kind_ == Kind::Topping)) continue;
+    if (older == nullptr || older->kind_ == Kind::Face) continue;
+    if (kind_ == Kind::Sprinkle && older->kind_ == Kind::Topping) continue;
     older->cover_ += kind_ == Kind::Topping ? kToppingCover : 1;
     if (older->cover_ >= kBuried) other.deactivate();
   }

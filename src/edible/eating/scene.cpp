@@ -60,7 +60,10 @@ EatScript5& add_slime(ToppingNuetella& scene) {
                  .swing(Channel::PoseScaleY, 1, 0.98f)
                  .event(0.4f, "StopSlime"));
   scene.MainSlime = scene.MainSLime = slime.off<ClipPlayer>().with<MixingStop>();
-  scene.Smiley = slime.spawn("Smiley").picture(scene.EmojiSp.front(), 2).scaled(0);
+  scene.Smiley = slime.spawn("Smiley")
+                     .picture(scene.EmojiSp.front(), 2)
+                     .scaled(0)
+                     .with<Decoration>(Decoration::Kind::Face);
 
   scene.AllBisuitSp = kFood.variants("biscuit", kCandyLooks);
   for (const Vec2 at : {Vec2{-1.55f, 1.15f}, Vec2{1.7f, 0.95f}, Vec2{1.5f, -1.15f}}) {
@@ -168,9 +171,9 @@ void build_eating() {
 
   const Vec3 waits = next_waits_at(kButtonY);
   next_button("next", scene.object(), "Next").at(waits);
-  next_button("Next1", scene.object(), "Next11")
-      .at(waits)
-      .picture(kKit("home_large"), order::kButton);
+  end_home(next_button("Next1", scene.object(), "Next11")
+               .at(waits)
+               .picture(kKit("home_large"), order::kButton));
 }
 
 }  // namespace gloop

@@ -14,6 +14,8 @@ struct DrawVertex {
   Vec2 uv;
   std::array<std::uint8_t, 4> color;  // red, green, blue and alpha, premultiplied
   Vec2 spot;  // for effects: 0 to 1 across all that the drawable draws, y up; if lit, Vertex::slope
+
+  bool operator==(const DrawVertex&) const = default;
 };
 
 // All that triangles must share to be drawn in one call.
@@ -42,6 +44,8 @@ struct Batch {
   bool upright = true;        // it is all rectangles that stand square to the view
   bool whole_sprites = true;  // it is all flat, whole pictures, as Painter::quad() lays them out
   float area = 0;             // roughly the square view units that it draws, counting overlaps
+
+  bool operator==(const Batch&) const = default;
 };
 
 // One SpriteMask as it stands in the view.

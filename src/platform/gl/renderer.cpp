@@ -59,10 +59,16 @@ bool Renderer::is_software() {
   return name != nullptr && std::string_view(name).starts_with("llvmpipe");
 }
 
-void Renderer::draw(const Viewport& viewport) {
+const DrawList& Renderer::prepare(float density) {
   list_.rebuild();
-  load_pictures(viewport.density());
+  load_pictures(density);
   trim_margins(list_, pictures_);
+  return list_;
+}
+
+bool Renderer::list_tells_all() const { return running_image_effect() == nullptr; }
+
+void Renderer::paint(const Viewport& viewport) {
   masks_.update(list_.mask_layers, viewport.width, viewport.height, pictures_);
 
   if (ImageEffect* effect = running_image_effect()) {

@@ -15,7 +15,17 @@ namespace gloop::gl {
 // Draws the current World. An OpenGL ES 3.0 context must be current for as long as it lives.
 class Renderer {
  public:
-  void draw(const Viewport& viewport);
+  void draw(const Viewport& viewport) {
+    prepare(viewport.density());
+    paint(viewport);
+  }
+  // Makes the current World's picture ready to paint: its draw list, and the pictures it shows at
+  // `density` pixels to a view unit.
+  const DrawList& prepare(float density);
+  // Paints what prepare() made.
+  void paint(const Viewport& viewport);
+  // False while an image effect stands between the draw list and the screen.
+  bool list_tells_all() const;
 
  private:
   static bool is_software();

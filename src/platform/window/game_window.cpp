@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <thread>
+
 #include "engine/core/assets.h"
 
 namespace gloop {
@@ -24,6 +28,24 @@ void set_icon(SDL_Window* window) {
 }
 
 }  // namespace
+
+bool spoils_the_picture(const SDL_Event& event) {
+  constexpr std::array kWindowChanges{
+      SDL_WINDOWEVENT_SHOWN,    SDL_WINDOWEVENT_EXPOSED,      SDL_WINDOWEVENT_MOVED,
+      SDL_WINDOWEVENT_RESIZED,  SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MAXIMIZED,
+      SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_DISPLAY_CHANGED};
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      return std::ranges::find(kWindowChanges, event.window.event) != kWindowChanges.end();
+    // A GL context may be lost while the app is away, and the render targets with it.
+    case SDL_APP_DIDENTERFOREGROUND:
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      return true;
+    default:
+      return false;
+  }
+}
 
 GameWindow::GameWindow(const char* title, Input& input)
     : window_(GlWindow::Kind::OnScreen, title, kScreenPixels.x, kScreenPixels.y),
@@ -55,6 +77,7 @@ bool GameWindow::poll_events() {
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
       toggle_full_screen();
     }
+    if (spoils_the_picture(event)) gate_.invalidate();
     controls_.handle(event);
   }
   return true;
@@ -65,13 +88,28 @@ void GameWindow::draw() {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window_.get(), &width, &height);
   const Letterbox box = Letterbox::in_window(width, height);
+  const gl::Viewport view{0, box.left, height - box.top - box.height, box.width, box.height};
+  const DrawList& list = renderer_.prepare(view.density());
+  if (!gate_.should_present(list, width, height, renderer_.list_tells_all())) return;
+
   if (box.width != width || box.height != height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  renderer_.draw({0, box.left, height - box.top - box.height, box.width, box.height});
+  renderer_.paint(view);
   SDL_GL_SwapWindow(window_.get());
+  ++frames_presented_;
+}
+
+void GameWindow::wait_until(std::chrono::steady_clock::time_point moment) {
+  // SDL counts in whole milliseconds: the rest is slept.
+  const auto left =
+      std::chrono::floor<std::chrono::milliseconds>(moment - decltype(moment)::clock::now());
+  if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) {
+    return;
+  }
+  std::this_thread::sleep_until(moment);
 }
 
 void GameWindow::follow_input() {

@@ -42,7 +42,8 @@ void add_places(jellyscript& scene) {
 Prop add_targets() {
   constexpr Vec2 kStars[] = {
       {-3.9f, 0.3f}, {-2.5f, 1.2f}, {3.7f, 1.2f}, {2.3f, 1.5f}, {0.9f, 0.9f}};
-  const Prop fridge = spawn("Fridge").tagged("Tag1").at({3.95f, kJellyFloor + 1.1f});
+  // Far enough from the right edge that it stays whole as it swells.
+  const Prop fridge = spawn("Fridge").tagged("Tag1").at({3.6f, kJellyFloor + 1.1f});
   jelly_target(fridge.picture(art("fridge"), order::kTable), 0.2f, sfx("magic"));
 
   Prop star;

@@ -53,9 +53,9 @@ Prop add_result(Sprite picture, const Object& scene) {
   emit_from_start(finished, twinkles({4.4f, 4}), kTwinkles);
 
   const auto button = [&](const char* name, const char* face, float y, int number) {
-    picture_button(result.spawn(name), {3.85f, y}, kKit(face), scene, "bTNS", number);
+    return picture_button(result.spawn(name), {3.85f, y}, kKit(face), scene, "bTNS", number);
   };
-  button("end home", "home_large", 0.1f, ShapesSlime::kHome);
+  end_home(button("end home", "home_large", 0.1f, ShapesSlime::kHome));
   button("end replay", "replay", -1.5f, ShapesSlime::kAgain);
   return result;
 }

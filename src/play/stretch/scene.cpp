@@ -46,7 +46,7 @@ void add_end_panel(const Object& controller) {
     return make_button(button.picture(sprite, order::kButton), controller, message);
   };
   add("Back", -4, "replay", "R");
-  add("Home", -3, "home_large", "Home");
+  end_home(add("Home", -3, "home_large", "Home"));
   const Prop rate = add("Rate", kRateX, "star", "RE");
   if (!has_store) rate.off<SpriteRenderer, BoxCollider>();
   add("Forward", -1, "next", "Next11").clip(pulse());

@@ -93,6 +93,7 @@ void Child::frame() {
   recorder_.frame();
   touch_sizes_.after_frame();
   wrist_.after_frame();
+  home_buttons_.after_frame();
   const std::vector<std::string> failures = World::current().take_failures();
   if (expected_failures_ != nullptr) {
     expected_failures_->insert(expected_failures_->end(), failures.begin(), failures.end());

@@ -13,6 +13,7 @@
 
 #include "drive/recording.h"
 #include "engine/engine.h"
+#include "routes/support/home_buttons.h"
 #include "routes/support/target.h"
 #include "routes/support/touch_sizes.h"
 #include "routes/support/wrist_strip.h"
@@ -159,6 +160,7 @@ class Child {
   TouchSizeWatch touch_sizes_;
   WristWatch wrist_;
   WristStripWatch wrist_strip_;
+  HomeButtonWatch home_buttons_;
   std::filesystem::path recording_;
   Manner manner_;
   std::array<std::optional<Vec2>, Playthrough::kFingers> fingers_;

@@ -1,5 +1,9 @@
 #include "routes/support/edible_play.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "drive/survey.h"
 #include "edible/candy_colors.h"
 #include "engine/draw/line.h"
 #include "routes/support/slime_play.h"
@@ -9,8 +13,43 @@
 namespace gloop {
 namespace {
 
+bool is_within(const Object& object, const Object& ancestor) {
+  for (Object up = object; up; up = up.parent()) {
+    if (up == ancestor) return true;
+  }
+  return false;
+}
+
+// Under the open chooser only the room shows: all else that is drawn in view is the chooser's own,
+// the corner home button, or lies under a picture of the room that covers the view.
+void expect_only_the_room_under_the_chooser() {
+  const Object chooser = find("Chooser");
+  const Sprite room = find("bg").sprite().picture();
+  const auto is_room = [&](const Object& object) {
+    const SpriteRenderer* picture = object.try_get<SpriteRenderer>();
+    return picture != nullptr && picture->running() && picture->picture() == room &&
+           drawn_area(object) == kView;
+  };
+  int cover = std::numeric_limits<int>::min();
+  for (const Object& object : active_objects()) {
+    if (is_room(object)) cover = std::max(cover, object.sprite().order);
+  }
+  for (const Object& object : active_objects()) {
+    const Drawable* drawable = object.try_get<Drawable>();
+    if (drawable == nullptr || !drawable->running() || !drawn_area(object)) continue;
+    if (is_room(object) || is_within(object, chooser) || path_of(object) == "Overlay/home")
+      continue;
+    EXPECT_LT(drawable->order, cover)
+        << path_of(object) << " shows beside the chooser in " << scene_name();
+  }
+}
+
 void choose(Child& child, const std::string& play) {
-  if (!child.sees("Chooser")) child.tap("menu");
+  if (!child.sees("Chooser")) {
+    child.tap("menu");
+    child.wait(0.5f);
+    expect_only_the_room_under_the_chooser();
+  }
   child.wait(0.5f);
   child.tap("Choose " + play);
   child.wait_until("the play shows", [&] { return find(play) && !find("Chooser"); });

@@ -18,12 +18,13 @@ void expect_colour(Child& child, const Thing& thing, int colour) {
   EXPECT_TRUE(picture.ends_with(kCandyLooks.at(colour))) << thing.name() << " shows " << picture;
 }
 
-// The toppings and sprinkles that are drawn where a bite has eaten the slime beneath their middle.
+// The toppings, sprinkles and the face that are drawn where a bite has eaten the slime beneath
+// their middle.
 int floating_over_bites() {
   constexpr float kBitten = 0.5f;  // from the middle of a bite
   int floating = 0;
   for (const Object& decoration : find("slime-1").children()) {
-    if (decoration.name() == "Smiley" || decoration.name() == "Biscuit") continue;
+    if (decoration.name() == "Biscuit") continue;
     if (!decoration.active() || !drawn_area(decoration)) continue;
     for (const Object& bite : find("ToppingParent").children()) {
       if ((bite.position() - decoration.position()).xy().length() > kBitten) continue;

@@ -1,6 +1,8 @@
 #include "routes/support/slime_play.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace gloop {
 namespace {
@@ -24,6 +26,38 @@ Vec2 spot_on_slime(int number) {
   return {2.3f * way.x, 1.4f * way.y - 0.6f};
 }
 
+// All that the hand draws, the parts beyond the view too, in view units.
+std::optional<Rect> whole_drawing(const Object& hand) {
+  std::vector<Object> parts = hand.children();
+  parts.push_back(hand);
+  std::optional<Rect> whole;
+  for (const Object& part : parts) {
+    const SpriteRenderer* picture = part.try_get<SpriteRenderer>();
+    if (!part.active() || picture == nullptr || !picture->running()) continue;
+    const std::optional<Rect> area = picture->visible_area();
+    if (!area) continue;
+    const Rect shown = view_bounds(part, *area);
+    whole =
+        whole
+            ? whole->including({shown.left, shown.bottom, 0}).including({shown.right, shown.top, 0})
+            : shown;
+  }
+  return whole;
+}
+
+// Each hand shows whole, clear of the side edges and the top, however far it is pulled. Its arm
+// may run out at the bottom, to the child that it belongs to.
+void expect_whole_hands() {
+  constexpr float kMargin = 0.2f;
+  for (const char* name : {"HandL1", "HandR2"}) {
+    const std::optional<Rect> drawn = whole_drawing(find(name));
+    if (!drawn) continue;  // the hands may be hidden
+    EXPECT_GE(drawn->left, kView.left + kMargin) << name << " at " << find(name).position().x;
+    EXPECT_LE(drawn->right, kView.right - kMargin) << name << " at " << find(name).position().x;
+    EXPECT_LE(drawn->top, kView.top - kMargin) << name << " at " << find(name).position().x;
+  }
+}
+
 }  // namespace
 
 void pull_hands(Child& child, float reach) {
@@ -39,6 +73,7 @@ void pull_hands(Child& child, float reach) {
     child.move(kRightFinger, {blend(right.x, reach, share), right.y});
   }
   child.wait(0.5f);
+  expect_whole_hands();
   child.up(kLeftFinger);
   child.up(kRightFinger);
   child.wait_frames(2);
@@ -46,7 +81,7 @@ void pull_hands(Child& child, float reach) {
 
 void stretch_slime(Child& child) {
   for (int pull = 0; pull < 3; ++pull) {
-    pull_hands(child, 4);
+    pull_hands(child, pull == 0 ? kView.right : 4);
     pull_hands(child, 1.2f);
   }
   EXPECT_EQ(find("InnerBar").sprite().fill, 1);
