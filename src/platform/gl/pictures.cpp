@@ -24,16 +24,27 @@ constexpr float kMostShrink = 1.9f;   // from 2 on a linear filter skips pixels
 constexpr float kLargestToRefine = 20;
 constexpr std::size_t kDecoders = 6;
 
-// The finest size of a picture, at about `density` pixels to a unit.
-Bitmap finest(Sprite picture, float density) {
-  const auto pixels = picture.pixels();
-  if (!pixels) {
-    return Bitmap::load(catalog::folder() + "/" + picture.name() +
-                        (density == kFine ? ".png" : "@1x.png"));
+// What a thread needs to decode a picture, read from the catalog beforehand: the game may add to
+// the catalog meanwhile.
+struct Source {
+  std::string file;                      // for a baked picture
+  std::shared_ptr<const Pixels> pixels;  // for a picture made at run time
+  float widest = 0;                      // pixels, for such a picture
+};
+
+Source source_of(Sprite picture, float density) {
+  if (auto pixels = picture.pixels()) {
+    return {.pixels = std::move(pixels),
+            .widest = std::max(1.0f, picture.bounds().width() * density * kMostShrink)};
   }
-  const float widest = std::max(1.0f, picture.bounds().width() * density * kMostShrink);
-  Bitmap bitmap = Bitmap::from(*pixels);
-  while (static_cast<float>(bitmap.width()) > widest) bitmap = bitmap.halved();
+  return {.file = catalog::folder() + "/" + picture.name() + (density == kFine ? ".png" : "@1x.png")};
+}
+
+// The finest size of a picture.
+Bitmap finest(const Source& source) {
+  if (!source.pixels) return Bitmap::load(source.file);
+  Bitmap bitmap = Bitmap::from(*source.pixels);
+  while (static_cast<float>(bitmap.width()) > source.widest) bitmap = bitmap.halved();
   return bitmap;
 }
 
@@ -48,12 +59,14 @@ bool ready(const std::future<Result>& result) {
 
 }  // namespace
 
-Pictures::Decoded Pictures::decode(Sprite picture, float density) {
-  std::vector<Bitmap> sizes;
-  sizes.push_back(finest(picture, density));
-  for (; density > kSmallest; density /= 2) sizes.push_back(sizes.back().halved());
-  const Outline outline = Outline::of(sizes.front());
-  return {std::move(sizes), outline};
+std::future<Pictures::Decoded> Pictures::decode(Sprite picture, float density) {
+  return std::async(std::launch::async, [source = source_of(picture, density), density] {
+    std::vector<Bitmap> sizes;
+    sizes.push_back(finest(source));
+    for (float size = density; size > kSmallest; size /= 2) sizes.push_back(sizes.back().halved());
+    const Outline outline = Outline::of(sizes.front());
+    return Decoded{std::move(sizes), outline};
+  });
 }
 
 Pictures::Pictures() {
@@ -113,7 +126,7 @@ void Pictures::load(std::span<const Use> uses) {
     auto& [picture, decoded] = missed;
     if (decoding.size() == kDecoders) upload_oldest();
     if (!decoded.valid()) {
-      decoded = std::async(std::launch::async, decode, picture, entries_[id].density);
+      decoded = decode(picture, entries_[id].density);
     }
     decoding.emplace_back(picture, std::move(decoded));
   }
@@ -139,7 +152,7 @@ void Pictures::load_later(std::span<const Use> uses) {
 }
 
 void Pictures::decode_ahead(Sprite picture) {
-  spares_.push_back({picture, kFine, std::async(std::launch::async, decode, picture, kFine)});
+  spares_.push_back({picture, kFine, decode(picture, kFine)});
 }
 
 void Pictures::load_some(double milliseconds) {
@@ -196,7 +209,7 @@ void Pictures::begin_decoding() {
   for (Waiting& waiting : waiting_) {
     if (running == kBackgroundDecoders) break;
     if (waiting.decoded.valid()) continue;
-    waiting.decoded = std::async(std::launch::async, decode, waiting.picture, waiting.density);
+    waiting.decoded = decode(waiting.picture, waiting.density);
     ++running;
   }
 }

@@ -69,7 +69,8 @@ class Pictures {
   };
   float file_density(Use use) const;
   bool loaded(Sprite picture, float density) const;
-  static Decoded decode(Sprite picture, float density);
+  // Starts decoding on a thread of its own.
+  static std::future<Decoded> decode(Sprite picture, float density);
   void install(Sprite picture, std::future<Decoded>& decoded);
   void begin_decoding();
 
