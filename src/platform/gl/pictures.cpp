@@ -37,7 +37,8 @@ Source source_of(Sprite picture, float density) {
     return {.pixels = std::move(pixels),
             .widest = std::max(1.0f, picture.bounds().width() * density * kMostShrink)};
   }
-  return {.file = catalog::folder() + "/" + picture.name() + (density == kFine ? ".png" : "@1x.png")};
+  return {.file =
+              catalog::folder() + "/" + picture.name() + (density == kFine ? ".png" : "@1x.png")};
 }
 
 // The finest size of a picture.

@@ -75,9 +75,9 @@ class Pictures {
   void begin_decoding();
 
   float view_density_ = 0;
-  std::map<int, Entry> entries_;  // by Sprite::id()
-  std::deque<Waiting> waiting_;   // in the order asked for
-  std::vector<Waiting> spares_;  // from decode_ahead()
+  std::map<int, Entry> entries_;                 // by Sprite::id()
+  std::deque<Waiting> waiting_;                  // in the order asked for
+  std::vector<Waiting> spares_;                  // from decode_ahead()
   std::vector<std::future<Decoded>> abandoned_;  // decodings that nobody waits for any more
 };
 
