@@ -123,8 +123,15 @@ void Pictures::load(std::span<const Use> uses) {
     install(picture, result);
     decoding.pop_front();
   };
-  for (auto& [id, missed] : missing) {
-    auto& [picture, decoded] = missed;
+  // The largest first, so that the decoding of the rest overlaps with theirs.
+  std::vector<int> order;
+  for (const auto& [id, missed] : missing) order.push_back(id);
+  std::ranges::stable_sort(order, std::greater(), [&](int id) {
+    const Rect bounds = missing.at(id).first.bounds();
+    return bounds.width() * bounds.height() * entries_[id].density * entries_[id].density;
+  });
+  for (const int id : order) {
+    auto& [picture, decoded] = missing.at(id);
     if (decoding.size() == kDecoders) upload_oldest();
     if (!decoded.valid()) {
       decoded = decode(picture, entries_[id].density);
