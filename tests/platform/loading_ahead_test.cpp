@@ -3,6 +3,9 @@
 #include <optional>
 #include <thread>
 
+#include <GLES3/gl31.h>
+
+#include "platform/gl/bitmap.h"
 #include "platform/gl/pictures.h"
 #include "platform/snapshot.h"
 #include "support/stage.h"
@@ -82,6 +85,28 @@ TEST_F(PicturesTest, WhatWasLoadedAheadIsDrawnAsItIsAndWhatALeftSceneNamedIsForg
   EXPECT_EQ(pictures_.waiting(), 1u);  // the home button is there already
   pictures_.free_all_but(std::array{hand});
   EXPECT_EQ(pictures_.waiting(), 0u);
+}
+
+// The width of the texture that `use` draws with.
+int drawn_width(const gl::Pictures& pictures, gl::Pictures::Use use) {
+  GLint width = 0;
+  glBindTexture(GL_TEXTURE_2D, pictures.texture(use));
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  return width;
+}
+
+TEST_F(PicturesTest, TheFontDecodedAheadServesOnlyAUseThatCallsForItsFinestFile) {
+  const Sprite font("font/fill");
+  const auto file_width = [](std::string suffix) {
+    return gl::Bitmap::load(GLOOP_BUILD_DIR "/assets/font/fill" + suffix).width();
+  };
+  for (const auto& [density, suffix] : {std::pair{100.0f, "@1x.png"}, {300.0f, ".png"}}) {
+    gl::Pictures pictures;
+    pictures.set_view_density(100);
+    pictures.decode_ahead(font);
+    pictures.load(std::array{gl::Pictures::Use{font, density}});
+    EXPECT_EQ(drawn_width(pictures, {font, density}), file_width(suffix)) << "at " << density;
+  }
 }
 
 }  // namespace
