@@ -1,0 +1,17 @@
+# Part of the install, before any file: adds to the file `record` each folder that the install is
+# about to make, so that uninstall.cmake can remove them again. `folders` are relative to the prefix.
+set(prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(new "")
+if(EXISTS "${record}")
+  file(STRINGS "${record}" new)
+endif()
+foreach(folder IN LISTS folders)
+  cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY "${prefix}" NORMALIZE)
+  while(NOT IS_DIRECTORY "${folder}")
+    list(APPEND new "${folder}")
+    cmake_path(GET folder PARENT_PATH folder)
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES new)
+list(JOIN new "\n" text)
+file(WRITE "${record}" "${text}\n")
