@@ -35,7 +35,8 @@ TEST(EdiblePlay, TheRacketNeverReachesOverTheNextButton) {
     Child child(Trial{scene});
     child.tap("Choose Hit");
     child.grab("Racket");
-    for (const Vec2 corner : {Vec2{4.5f, 3}, Vec2{4.5f, -2.5f}, Vec2{-4.5f, 3}, Vec2{-4.5f, -2.5f}}) {
+    for (const Vec2 corner :
+         {Vec2{4.5f, 3}, Vec2{4.5f, -2.5f}, Vec2{-4.5f, 3}, Vec2{-4.5f, -2.5f}}) {
       child.move_to(corner);
       child.wait(0.3f);
       const Rect racket = drawn_area(find("Racket")).value();

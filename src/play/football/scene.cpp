@@ -59,8 +59,10 @@ void add_slime(const Prop& table, const Object& controller) {
   taps.Poke = spawn("Poke").sound(sfx("poke"));
   taps.POKE1 = spawn("POKE1").sound(sfx("boing"));
   // Both come in high on the right, over the wall, clear of the slime and the pan.
-  taps.Next1 = guide(next_button("Next1", controller, "NextBtn").at(kNextWaitsHigh), Gesture::tap());
-  taps.Next2 = guide(next_button("Next2", controller, "NextBtn1").at(kNextWaitsHigh), Gesture::tap());
+  taps.Next1 =
+      guide(next_button("Next1", controller, "NextBtn").at(kNextWaitsHigh), Gesture::tap());
+  taps.Next2 =
+      guide(next_button("Next2", controller, "NextBtn1").at(kNextWaitsHigh), Gesture::tap());
   taps.hand = hint_hand("hand", kSlimeAt).hidden();
   guide(slime, Gesture::tap(), [] { return !game().Football1; });
 }
