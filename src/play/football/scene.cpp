@@ -12,8 +12,8 @@ namespace {
 constexpr Folder art = kFootballArt;
 
 constexpr const char* kDesigns[] = {"classic", "rose", "sky", "sunny", "lime", "tiger", "berry"};
-constexpr Vec2 kSlimeAt{-2, -0.95f};
-constexpr Vec2 kPanAt{2.1f, -0.35f};
+constexpr Vec2 kSlimeAt{-2.1f, -0.95f};
+constexpr Vec2 kPanAt{1.95f, -0.35f};  // its handle clear of the right edge
 constexpr Vec3 kNextWaitsHigh = next_waits_at(2.35f);
 constexpr Vec2 kPlacesInPan[EatScript3::kPlacesInPan] = {
     {-0.4f, 0.5f}, {0.6f, 0.45f}, {-0.6f, -0.15f}, {0.4f, -0.2f}};
