@@ -11,16 +11,17 @@ constexpr int kKeyOrder = 40;
 
 class DoneSign : public Component {
  public:
-  explicit DoneSign(bool with_praise) : with_praise_(with_praise) {}
+  DoneSign(bool with_praise, float size) : with_praise_(with_praise), size_(size) {}
 
   void on_start() override {
-    object().scale_to({1, 1}, 0.5f).ease(Ease::OutBack);
+    object().scale_to({size_, size_}, 0.5f).ease(Ease::OutBack);
     zembra::particles_1();
     if (with_praise_) praise();
   }
 
  private:
   bool with_praise_;
+  float size_;
 };
 
 }  // namespace
@@ -66,14 +67,14 @@ Prop add_arrow(std::string name, Vec2 tip, float angle) {
       .hidden();
 }
 
-Prop add_done_sign(Vec2 at, bool with_praise) {
+Prop add_done_sign(Vec2 at, bool with_praise, float size) {
   return overlay()
       .spawn("Indicator")
       .at(at)
       .scaled(0)
       .picture(kSigns("done"), order::kPanel)
       .clip(Clip(2).looping().swing(Channel::PoseAngle, -5, 5))
-      .with<DoneSign>(with_praise)
+      .with<DoneSign>(with_praise, size)
       .inactive();
 }
 

@@ -30,8 +30,8 @@ void show_verdict(const Object& mark, const std::vector<Sprite>& pictures, bool 
 void add_idle_face(Vec2 at, std::function<bool()> idle);
 // A hidden arrow that bobs over the point.
 Prop add_arrow(std::string name, Vec2 tip, float angle = 0);
-// The rosette "Indicator", inactive. It springs up in confetti when it is switched on.
-Prop add_done_sign(Vec2 at, bool with_praise = true);
+// The rosette "Indicator", inactive. It springs up in confetti when it is switched on, to `size`.
+Prop add_done_sign(Vec2 at, bool with_praise = true, float size = 1);
 // The next button, inactive in its place in the view.
 Prop add_waiting_next(Vec2 at, const Object& target, std::string message, int number = 0);
 // A key of a calculator, which takes quick presses.

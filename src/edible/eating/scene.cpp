@@ -13,7 +13,7 @@ constexpr Folder art{"edible/eating"};
 
 constexpr Vec2 kSlimePlace{-1.35f, -0.35f};
 constexpr Vec2 kMenuPlace{3.27f, 1.2f};
-constexpr float kButtonY = -1.5f;
+constexpr float kButtonY = -1.65f;
 constexpr int kBiteOrder = order::kPanel - 10;  // over every topping
 
 constexpr std::array kCandies{"sweet",  "lollipop", "chocolate", "doughnut",

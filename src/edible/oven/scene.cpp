@@ -67,8 +67,9 @@ void build_marshmallow_oven() {
   spawn("Ding").sound(sfx("ding"));
   hint_hand("hand", {2.79f, -0.7f}).hidden();
   hint_hand("hand1", kDial).hidden();
-  // The dish is served where the button usually comes in.
-  next_button("next", scene.object(), "Next").at(next_waits_at(1.6f));
+  // The dish is served where the button usually comes in, so it comes above the dish, on a bare
+  // stretch of wall.
+  next_button("next", scene.object(), "Next").at(next_waits_at(1.35f));
 }
 
 }  // namespace gloop

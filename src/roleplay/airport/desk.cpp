@@ -6,8 +6,8 @@
 
 namespace gloop {
 
-void Desk::add_end_signs(Vec2 rosette, int scene, Vec2 next) {
-  Indicator = add_done_sign(rosette);
+void Desk::add_end_signs(Vec2 rosette, int scene, Vec2 next, float rosette_size) {
+  Indicator = add_done_sign(rosette, true, rosette_size);
   NextBt = add_waiting_next(next, object(), "NextClick", scene);
 }
 

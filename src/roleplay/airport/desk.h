@@ -20,8 +20,8 @@ class Desk : public Component {
   Object Indicator, NextBt;
 
   void NextClick(int scene) { load_scene(scene); }
-  // Adds the rosette, and a next button that leads to `scene`.
-  void add_end_signs(Vec2 rosette, int scene, Vec2 next = {4.05f, -1.6f});
+  // Adds the rosette, of `rosette_size`, and a next button that leads to `scene`.
+  void add_end_signs(Vec2 rosette, int scene, Vec2 next = {4.05f, -1.6f}, float rosette_size = 1);
 
  protected:
   Object passenger() const { return Charcters.at(PrevSelectedChar); }

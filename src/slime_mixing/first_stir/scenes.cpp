@@ -10,8 +10,10 @@ namespace {
 
 constexpr Folder art{"slime_mixing/first_stir"};
 
-// The spoon cannot leave a box around (-3.1, 0), and its head is to the right of its pivot.
-constexpr Vec2 kBowlPlace{-2.6f, -0.2f};
+// The spoon cannot leave a box around (-3.1, 0), and its head is to the right of its pivot. The
+// bowl is drawn a little smaller than life, so that it stands whole with room from the left edge.
+constexpr Vec2 kBowlPlace{-2.3f, -0.2f};
+constexpr float kBowlSize = 0.82f;
 constexpr Vec2 kSpoonPlace{0.9f, -1.3f};
 
 struct Recipe {
@@ -25,8 +27,9 @@ void build_first_stir(const Recipe& recipe) {
   set_stage(art(recipe.look + "_table"));
   spawn("friend").at({3.3f, 0.8f}).picture(art(recipe.look + "_friend"), order::kTable).clip(bob());
 
-  const Prop bowl =
-      vessel("bowl", art("bowl_back", recipe.bowl), art(recipe.bowl + "_front")).at({-8, 0});
+  const Prop bowl = vessel("bowl", art("bowl_back", recipe.bowl), art(recipe.bowl + "_front"))
+                        .at({-8, 0})
+                        .scaled(kBowlSize);
   add_layer(bowl, "Layer", kProps("layer_glue"), {0, -0.2f}).scaled(1.3f);
   add_layer(bowl, "Layer (1)", art(recipe.ingredient, recipe.look), {0, -0.15f}).scaled(1);
   const Prop mix = add_streaked_mix(bowl, "Mix", art("mix", recipe.look), {"Halostop"}).hidden();

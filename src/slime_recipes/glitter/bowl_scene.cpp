@@ -11,6 +11,9 @@ namespace {
 
 constexpr Folder art = kGlitterArt;
 constexpr Vec2 kBowl{-2.7f, -0.36f};
+// The bowl is drawn a little smaller than life, so that at its place it stands whole on the rug,
+// with room from the left edge.
+constexpr float kBowlSize = 0.82f;
 constexpr float kLongPour = 3.8f;  // seconds
 
 // Each colour's pool lies, in the bowl, below where the bottle pours it.
@@ -21,7 +24,7 @@ constexpr std::pair<const char*, Vec2> kPools[] = {{"Green", {-0.9f, -0.1f}},
 
 Prop add_bowl() {
   const Prop bowl = vessel("bowl", kProps("bowl_back", "purple"), art("bowl_front"));
-  bowl.at({-8, kBowl.y}).trigger({4, 3.6f}).with<bowlcol>();
+  bowl.at({-8, kBowl.y}).scaled(kBowlSize).trigger({4, 3.6f}).with<bowlcol>();
   add_layer(bowl, "water", kProps("layer_water"), {0, -0.15f});
   for (int i = 0; const auto& [name, at] : kPools) {
     add_layer(bowl, name, art("pool", kGlitterPalettes[i++]), at);

@@ -40,7 +40,8 @@ void build_magnet_play() {
       add_magnet<DragBounds5, LookAt2D1>("Magnet2", art("bar"), {1.9f, 0.55f}, strand)};
 
   next_button("next", play.object(), "Btn", kEndHome);
-  end_buttons(spawn("Buttons").at({3.95f, 1.1f}), play.object(), "Btn",
+  // Below the robot on the wall, above where "next" comes.
+  end_buttons(spawn("Buttons").at({3.95f, 0.2f}), play.object(), "Btn",
               {.store = kEndStore, .replay = kEndReplay}, {0, 1.4f});
 }
 

@@ -81,7 +81,9 @@ void add_bundle(PipingFill& scene) {
 }  // namespace
 
 void build_pop_piping() {
-  set_stage(art("icing_shop")).scaled(1.55f);
+  // The opening looks at the whole shop from further off: the backdrop grows just enough to fill
+  // the wider view, so that nothing on its walls and shelves is cut at the sides.
+  set_stage(art("icing_shop")).scaled(1.01f / PipingFill::kOpeningZoom);
   spawn("Woosh").sound(sfx("woosh"));
   spawn("LiquidSound").sound(sfx("pour_thick"));
   // A doily just under the bowl that waits on it, which goes once the last bowl has been poured.
@@ -91,7 +93,7 @@ void build_pop_piping() {
 
   PipingFill& scene = add_controller<PipingFill>();
   scene.cameraaa = camera().object();
-  scene.cameraaa.set_position({0, 0.5f, -10});
+  scene.cameraaa.set_position({0, 0, -10});
   camera().zoom = PipingFill::kOpeningZoom;
   add_washing_line();
 
@@ -102,7 +104,8 @@ void build_pop_piping() {
     guide_to(add_bowl(digit, kPopColours.at(number).palette), place);
   }
   add_bundle(scene);
-  next_button("next", scene.object(), "Next");
+  // The opening's wider view reaches past the usual waiting place, so next waits further out.
+  next_button("next", scene.object(), "Next").at({9, kNextWaits.y, kNextWaits.z});
 }
 
 }  // namespace gloop

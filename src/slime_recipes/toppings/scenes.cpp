@@ -1,5 +1,6 @@
 // The Halloween and the mermaid slime get their toppings. The Halloween slime then gets sugar eyes.
 
+#include "engine/widgets/scroll_view.h"
 #include "kit/kit.h"
 #include "shared/dot_stamp.h"
 #include "shared/steps.h"
@@ -13,8 +14,34 @@ namespace {
 constexpr Folder art{"slime_recipes/toppings"};
 constexpr Folder first_stir{"slime_mixing/first_stir"};
 
-constexpr float kBowlSize = 1.2f;
+constexpr float kBowlSize = 1.05f;
 constexpr Vec2 kSlimeCentre{-1.81f, -0.05f};
+// The friend stands up and to the left, over the place where "next" comes between the bowl and the
+// shelf, clear of what lies on the table.
+constexpr Vec2 kFriend{1.9f, 1.3f};
+constexpr float kFriendSize = 0.8f;
+constexpr float kNextHeight = -0.35f;
+
+// The shelf shows three whole toppings at a time. It rests at its bottom end, and an arrow at its
+// top says that more lie above; scrolled up, another at its bottom says the same.
+constexpr float kCell = 1.25f;  // of a choice list
+constexpr int kShown = 3;
+// Narrow enough to keep clear of both the right edge and the place where "next" comes.
+constexpr Vec2 kShelf{1.3f, kShown* kCell + 0.1f};
+constexpr Vec2 kPanel{3.9f, 0};
+
+void add_more_arrows(const Prop& panel, const Prop& shelf) {
+  const ScrollView& view = shelf.get<ScrollView>();
+  const float reach = kShelf.y / 2 + 0.45f;  // beyond the rim
+  for (const float side : {1.f, -1.f}) {
+    const Prop arrow = panel.spawn(side > 0 ? "More above" : "More below");
+    arrow.at({0, side * reach}).scaled(1, side).picture(art("more"), order::kPanel + 3);
+    arrow.clip(bob()).with<ShownWhile>([&view, side] {
+      const float y = view.position().y;
+      return side > 0 ? y < 0.99f : y > 0.01f;
+    });
+  }
+}
 
 // Taps on the slime twice after the first pick, and is then gone again.
 void add_sign() {
@@ -27,13 +54,17 @@ void add_sign() {
 Toppinghallowen& build_toppings(const std::string& look, const std::string& bowl_name,
                                 std::initializer_list<const char*> toppings) {
   Toppinghallowen& scene = add_controller<Toppinghallowen>();
-  spawn("friend").at({2.1f, 0.2f}).picture(first_stir(look + "_friend"), order::kTable).clip(bob());
+  spawn("friend")
+      .at(kFriend)
+      .scaled(kFriendSize)
+      .picture(first_stir(look + "_friend"), order::kTable)
+      .clip(bob());
 
   const Prop bowl =
       vessel("bowl", first_stir("bowl_back", bowl_name), first_stir(bowl_name + "_front"));
   bowl.at({-8, 0}).scaled(kBowlSize);
   const Prop slime = bowl.spawn("mix-6").picture(art("slime", look), order::kMix);
-  slime.box({2.7f, 1.4f}).off<BoxCollider>().with<Wobble>().get<Wobble>().strength = 0.3f;
+  slime.box({2.9f, 1.5f}).off<BoxCollider>().with<Wobble>().get<Wobble>().strength = 0.3f;
   slime.add<EatScript1>().squeez = spawn("squeez").sound(sfx("squish_1"));
 
   Choices choices{.target = scene.object(), .message = "Topping"};
@@ -41,8 +72,9 @@ Toppinghallowen& build_toppings(const std::string& look, const std::string& bowl
     choices.pictures.push_back(art(look + '/' + name));
     scene.Chrac.push_back(spawn(name).picture(choices.pictures.back()).as_template());
   }
-  const Prop panel = spawn("Panel").at({3.95f, 0}).inactive();
-  const Prop shelf = choice_list(panel, "P", {1.4f, 5.7f}, choices);
+  const Prop panel = spawn("Panel").at(kPanel).inactive();
+  const Prop shelf = choice_list(panel, "P", kShelf, choices);
+  add_more_arrows(panel, shelf);
   scene.pANEL = panel;
 
   add_sign();
@@ -74,7 +106,7 @@ void add_eye_stamping(Toppinghallowen& scene) {
     slime.with<EatScript>(dots).with<PokingHand>(stamp, "handhalo");
     guide(slime, Gesture::tap(), [dots] { return dots.child_count() < 10; });
   };
-  next_button("next", cue(begin), "Go");
+  next_button("next", cue(begin), "Go").at(next_waits_at(kNextHeight));
 }
 
 }  // namespace
@@ -90,7 +122,7 @@ void build_mermaid_toppings() {
   set_stage(kBackdrops("sea"));
   const Toppinghallowen& scene = build_toppings(
       "mermaid", "shell", {"gem", "turtle", "crab", "octopus", "dolphin", "star", "fish", "shell"});
-  next_button("next", scene.object(), "NextMermaid");
+  next_button("next", scene.object(), "NextMermaid").at(next_waits_at(kNextHeight));
 }
 
 }  // namespace gloop

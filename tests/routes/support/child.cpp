@@ -95,6 +95,10 @@ void Child::frame() {
   wrist_.after_frame();
   home_buttons_.after_frame();
   lists_.after_frame();
+  if (judges_layout_) {
+    landing_.after_frame();
+    edges_.after_frame();
+  }
   const std::vector<std::string> failures = World::current().take_failures();
   if (expected_failures_ != nullptr) {
     expected_failures_->insert(expected_failures_->end(), failures.begin(), failures.end());

@@ -13,10 +13,13 @@
 
 #include "drive/recording.h"
 #include "engine/engine.h"
+#include "routes/support/edges.h"
 #include "routes/support/home_buttons.h"
 #include "routes/support/list_rest.h"
+#include "routes/support/landing.h"
 #include "routes/support/target.h"
 #include "routes/support/touch_sizes.h"
+#include "routes/support/wrist_strip.h"
 
 namespace gloop {
 
@@ -127,8 +130,15 @@ class Child {
   // --- Manner ---
 
   bool clumsy() const { return manner_ == Manner::Clumsy; }
+  // Judges, from now on, where the things that come to rest lie: end buttons in clear space, and
+  // nothing that can be touched cut by an edge. Routes and trials do; a test that sets up odd
+  // moments of its own need not.
+  void judge_layout() { judges_layout_ = true; }
+
   // Takes the steps without clumsiness, for where a slip rightly changes the outcome.
   void carefully(const std::function<void()>& steps);
+  // For tests that leave things where a wrist rests on purpose, and pick them up there.
+  void press_anywhere() { wrist_strip_.watching = false; }
 
   // Fails the test with an account of the moment, and ends it.
   [[noreturn]] void give_up(const std::string& why);
@@ -157,8 +167,12 @@ class Child {
   Recorder recorder_;
   TouchSizeWatch touch_sizes_;
   WristWatch wrist_;
+  WristStripWatch wrist_strip_;
   HomeButtonWatch home_buttons_;
   ListRestWatch lists_;
+  LandingWatch landing_;
+  EdgeWatch edges_;
+  bool judges_layout_ = false;
   std::filesystem::path recording_;
   Manner manner_;
   std::array<std::optional<Vec2>, Playthrough::kFingers> fingers_;
@@ -182,10 +196,12 @@ class Child {
   static void play_##suite##_##name(::gloop::Child& child);             \
   TEST(suite, name) {                                                   \
     ::gloop::Child child(#name, __VA_ARGS__, ::gloop::Manner::Careful); \
+    child.judge_layout();                                               \
     play_##suite##_##name(child);                                       \
   }                                                                     \
   TEST(Clumsy##suite, name) {                                           \
     ::gloop::Child child(#name, __VA_ARGS__, ::gloop::Manner::Clumsy);  \
+    child.judge_layout();                                               \
     play_##suite##_##name(child);                                       \
   }                                                                     \
   static void play_##suite##_##name(::gloop::Child& child)

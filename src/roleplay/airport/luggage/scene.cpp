@@ -15,6 +15,10 @@ namespace gloop {
 namespace {
 
 constexpr Vec2 kCalculator{2.95f, -0.1f};
+// Where the rosette and the next button come once the calculator has done its work and gone: in
+// the space that it leaves, clear of the desk, the scales and the trolley of bags.
+constexpr Vec2 kRosette{2.6f, 1.1f};
+constexpr Vec2 kNext{2.6f, -1.2f};
 
 // The legend of the key that leads on to the right sum.
 char key_due(const LuggageEntryManager& desk) {
@@ -72,6 +76,10 @@ void add_calculator(LuggageEntryManager& desk) {
   key('+', 10, "orange", "CalculatorBts", LuggageEntryManager::kPlusKey);
   key('=', 11, "green", "TotalBtClick", 0);
   desk.CalculatorBase = keys;
+
+  // A right sum leaves the tick in view for a moment, and then the calculator rolls away.
+  body.with<Once>([&desk] { return desk.TotalClickChk && desk.totalprice == desk.PreviousTotal; },
+                  [body] { body.move_x(8, 0.5f).ease(Ease::InBack).delay(0.5f); });
 }
 
 }  // namespace
@@ -83,7 +91,7 @@ void build_luggage_payment() {
   add_amounts(desk);
   add_check_in();
   add_calculator(desk);
-  desk.add_end_signs({kCalculator.x, -0.5f}, kSelectionHub);
+  desk.add_end_signs(kRosette, kSelectionHub, kNext);
 }
 
 }  // namespace gloop

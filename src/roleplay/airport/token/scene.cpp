@@ -85,7 +85,8 @@ void build_token_machine() {
   add_arrow("TokenIndicator", {0.95f, -0.6f}, 55);
   guide_to(token, spawn("Hand").at({1.6f, -0.8f}).trigger({1.5f, 2.6f}).with<TokenDetection>());
   add_wish(desk);
-  desk.add_end_signs({3.6f, 1.5f}, scene_index() + 1);
+  // In the corner beside the passenger, above the queue.
+  desk.add_end_signs({3.8f, 1.45f}, scene_index() + 1, {4.05f, -1.6f}, 0.8f);
 }
 
 }  // namespace gloop

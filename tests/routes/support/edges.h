@@ -1,0 +1,22 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "routes/support/stillness.h"
+
+namespace gloop {
+
+// Rides along with a route, and fails the test when something that can be touched has come to rest
+// cut by an edge of the view: what waits in view stands whole, and what slides in comes from out
+// of view whole.
+class EdgeWatch {
+ public:
+  void after_frame();
+
+ private:
+  Stillness stillness_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace gloop

@@ -1,0 +1,150 @@
+#include "routes/support/landing.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "drive/survey.h"
+#include "engine/engine.h"
+#include "kit/orders.h"
+
+namespace gloop {
+namespace {
+
+constexpr int kFramesBetweenLooks = 5;
+constexpr int kFramesAtRest = 15;  // before it counts as landed, which a quick tap may cut short
+// Soft edges and the pulse of a waiting button may touch a neighbour by this much.
+constexpr float kGrace = 0.05f;
+
+// Scenes of which the landing is known to be wrong, and why; each is someone's to mend.
+const std::map<std::string, std::string>& known_landings() {
+  static const std::map<std::string, std::string> scenes{
+      {"0.AntiStress", "the refill button rests on the bubble wrap"},
+      {"0.CashRegistery", "the replay button rests on the customer"},
+      {"0.Football", "both next buttons rest on the pan"},
+      {"3.Playing", "the hitting mode's next rests on the racket"},
+      {"4.Playing", "the hitting mode's next rests on the racket"},
+      {"5.OreoPlaying", "the hitting mode's next rests on the racket"},
+      {"6Shopping", "the badge and next rest on the shelves' stock, crates and goods"},
+      {"7CashRegister", "the badge rests on the monitor, next on the shopper"},
+      {"AirportEntrance", "the badge rests on the door, scanner and belt, next on the body check"},
+      {"Cooking", "next rests on the corner of the table mat"},
+      {"Dotsplaying", "next rests on the rind of the slime"},
+      {"FlavMixing", "next rests on the table runner"},
+      {"GlitterJars", "next rests on the emptied gift box"},
+      {"Mixing2", "next rests on the tissue box"},
+      {"SquishyToy", "the end home button rests on the toy"},
+      {"TicketDesk", "the badge and next rest on the printer and its ticket"},
+      {"VisaDesk", "the badge rests on the lectern and passport, next on the ink pad"},
+  };
+  return scenes;
+}
+
+bool lands_at_end(const Object& object) {
+  const std::string& name = object.name();
+  if (name == "end home" || name == "end store" || name == "end replay") return true;
+  const SpriteRenderer* sprite = object.try_get<SpriteRenderer>();
+  if (sprite == nullptr || !sprite->running() || !sprite->picture()) return false;
+  const std::string& picture = sprite->picture().name();
+  return picture == "kit/next" || picture == "kit/replay" || picture == "roleplay/signs/done";
+}
+
+// Whether `a` lies somewhere below `b`.
+bool below(const Object& a, const Object& b) {
+  for (Object up = a.parent(); up; up = up.parent()) {
+    if (up == b) return true;
+  }
+  return false;
+}
+
+bool related(const Object& a, const Object& b) { return below(a, b) || below(b, a); }
+
+// The backdrop, the room and the effects may lie under or over what lands.
+bool is_scenery(const Object& object, Rect drawn) {
+  if (object.name() == "bg") return true;
+  if (drawn.width() >= kView.width() - kGrace && drawn.height() >= kView.height() - kGrace) {
+    return true;
+  }
+  for (const Component* component : object.components()) {
+    const auto* drawable = dynamic_cast<const Drawable*>(component);
+    if (drawable == nullptr || !drawable->running()) continue;
+    if (dynamic_cast<const Particles*>(drawable) != nullptr) return true;
+    if (drawable->order <= order::kBackdrop || drawable->order >= order::kHint) return true;
+  }
+  return false;
+}
+
+// Leaves out whatever lies below another of them.
+std::vector<Object> outermost(const std::vector<Object>& objects) {
+  std::vector<Object> tops;
+  for (const Object& object : objects) {
+    const auto holds_it = [&](const Object& other) { return below(object, other); };
+    if (std::ranges::none_of(objects, holds_it)) tops.push_back(object);
+  }
+  return tops;
+}
+
+int highest_order(const Object& object) {
+  int highest = std::numeric_limits<int>::min();
+  for (const Component* component : object.components()) {
+    const auto* drawable = dynamic_cast<const Drawable*>(component);
+    if (drawable != nullptr && drawable->running()) highest = std::max(highest, drawable->order);
+  }
+  return highest;
+}
+
+// A button on a card or panel of its own hides what the card covers: the order of the highest
+// holder that is drawn all round the button.
+int backing_order(const Object& button, Rect area) {
+  int order = std::numeric_limits<int>::min();
+  for (Object up = button.parent(); up; up = up.parent()) {
+    const std::optional<Rect> drawn = drawn_area(up);
+    if (drawn && drawn->intersect(area) == area) order = std::max(order, highest_order(up));
+  }
+  return order;
+}
+
+bool overlaps(Rect a, Rect b) {
+  const Rect both = a.intersect(b);
+  return both.width() > kGrace && both.height() > kGrace;
+}
+
+bool wholly_in_view(Rect area) {
+  return area.left >= kView.left - kGrace && area.right <= kView.right + kGrace &&
+         area.bottom >= kView.bottom - kGrace && area.top <= kView.top + kGrace;
+}
+
+}  // namespace
+
+void LandingWatch::after_frame() {
+  if (frame_count() % kFramesBetweenLooks != 0) return;
+  if (known_landings().contains(scene_name())) return;
+  const std::vector<Object> objects = active_objects();
+  for (const Object& button : objects) {
+    if (!lands_at_end(button)) continue;
+    const std::optional<Rect> area = drawn_area(button);
+    if (!area) continue;
+    const std::string name = fmt::format("{}: {}", scene_name(), path_of(button));
+    if (stillness_.frames_still(name, view_position(button)) < kFramesAtRest ||
+        !wholly_in_view(*area))
+      continue;
+    const int backing = backing_order(button, *area);
+    std::vector<Object> under;
+    for (const Object& other : objects) {
+      if (other == button || related(button, other) || highest_order(other) < backing) continue;
+      const std::optional<Rect> drawn = drawn_area(other);
+      if (drawn && !is_scenery(other, *drawn) && overlaps(*area, *drawn)) under.push_back(other);
+    }
+    if (under.empty() || !reported_.insert(name).second) continue;
+    std::vector<std::string> what;
+    for (const Object& other : outermost(under)) what.push_back(path_of(other));
+    ADD_FAILURE() << fmt::format("landed on something: {} over {} at frame {}", name,
+                                 fmt::join(what, ", "), frame_count());
+  }
+  stillness_.end_look();
+}
+
+}  // namespace gloop

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "routes/support/stillness.h"
+
+namespace gloop {
+
+// Rides along with a route, and fails the test when a next button, an end button or a praise badge
+// has come to rest over something else that is drawn: a prop, a person or a control. Only the
+// backdrop and the effects (sparkles, confetti, the hint hand) may lie under or over it.
+class LandingWatch {
+ public:
+  void after_frame();
+
+ private:
+  Stillness stillness_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace gloop
