@@ -98,7 +98,8 @@ void add_places_panel(jellyscript& scene) {
   const Prop panel = add_panel(spawn("Places").at({0, -0.4f}), size, order::kPanel);
   panel.add<Blocker>(Rect::around({}, size));
   const Prop places = panel.spawn("P");
-  ScrollView& list = add_scroll_view(places, Rect::around({}, kPlacesWindow), Scrolls::Horizontally);
+  ScrollView& list =
+      add_scroll_view(places, Rect::around({}, kPlacesWindow), Scrolls::Horizontally);
   for (int place = 0; place < jellyscript::kPlaces; ++place) {
     const Prop card = list.content().spawn("Place" + std::to_string(place));
     card.picture(art("frame"), order::kPanel + 3).with<Button>(scene.object(), "PanelBtn", place);
