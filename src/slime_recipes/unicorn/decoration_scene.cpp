@@ -17,9 +17,9 @@ constexpr Folder art{"slime_recipes/unicorn"};
 constexpr Vec2 kUnicornPlace{0.35f, -0.2f};
 constexpr int kCarriedOrder = order::kPanel + 5;
 
-// High on the right, in the sky between the unicorn and the edge: clear of the basket below, and
+// High on the right, in the sky between the outline and the edge: clear of the basket below, and
 // of the parts in the child's hand. The pony button comes to the same height when it is all done.
-constexpr Vec2 kNextRests{3.8f, 1.1f};
+constexpr Vec2 kNextRests{4, 1.1f};
 constexpr float kShelfLeaves = 0.4f;  // seconds
 constexpr float kNextGrows = 0.4f;
 
