@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "drive/survey.h"
@@ -28,7 +30,6 @@ const std::map<std::string, std::string>& known_cuts() {
       {"GlowAndOcean", "the bulb hangs in from above the top edge"},
       {"PopMould", "the piping bag rests cut by the top edge"},
       {"PopSlime", "the kneading hand hangs in from above the top edge"},
-      {"SuperSlime", "the slime is taller than the view"},
       {"WatermelonStretch", "the mould rests cut by the top edge"},
   };
   return scenes;
@@ -39,6 +40,22 @@ using Area = std::optional<Rect>;
 Area join(Area a, Area b) {
   if (!a || !b) return a ? a : b;
   return a->including({b->left, b->bottom}).including({b->right, b->top});
+}
+
+// Where a picture on the object shows. The corners of a picture are seldom drawn, and once it is
+// turned they would stand farthest out, so it is judged by the ellipse that its rectangle holds:
+// unturned, that reaches exactly as far as the rectangle.
+Rect picture_bounds(const Object& object, Rect local) {
+  constexpr int kPoints = 32;  // a multiple of 4, so that the ends of both axes are among them
+  const Vec2 middle = local.centre();
+  std::optional<Rect> area;
+  for (int i = 0; i < kPoints; ++i) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kPoints;
+    const Vec2 point{middle.x + std::cos(angle) * local.width() / 2,
+                     middle.y + std::sin(angle) * local.height() / 2};
+    area = join(area, Rect::around(view_bounds(object, Rect::around(point, {})).centre(), {}));
+  }
+  return *area;
 }
 
 }  // namespace
@@ -54,13 +71,13 @@ void EdgeWatch::gather(const Object& object, const std::string& name, Pictures& 
   for (const Component* component : object.components()) {
     if (const auto* mask = dynamic_cast<const SpriteMask*>(component);
         mask != nullptr && mask->running()) {
-      pictures.masks = join(pictures.masks, view_bounds(object, mask->picture.bounds()));
+      pictures.masks = join(pictures.masks, picture_bounds(object, mask->picture.bounds()));
     }
     const auto* drawable = dynamic_cast<const Drawable*>(component);
     if (drawable == nullptr || !drawable->running()) continue;
     if (const Area local = drawable->visible_area()) {
       Area& kind = drawable->masking == Masking::InsideMasks ? pictures.masked : pictures.plain;
-      kind = join(kind, view_bounds(object, *local));
+      kind = join(kind, picture_bounds(object, *local));
     }
   }
   const std::vector<Object> children = object.children();
