@@ -27,7 +27,6 @@ constexpr float kGrace = 0.05f;
 const std::map<std::string, std::string>& known_cuts() {
   static const std::map<std::string, std::string> scenes{
       {"6Shopping", "the goods at the shelves' left ends are cut by the left edge"},
-      {"GlowAndOcean", "the bulb hangs in from above the top edge"},
   };
   return scenes;
 }
