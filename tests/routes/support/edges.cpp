@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -112,11 +113,19 @@ bool clear_of_edges(Rect area) {
          area.bottom > kView.bottom + kGrace && area.top < kView.top - kGrace;
 }
 
-// An arm, a sleeve or a lamp's cord is drawn to run on past the edge it comes in from, and takes no
-// presses there: a picture that goes past one edge only, of an object whose presses all land clear
-// of the edges, is attached beyond that edge rather than cut by it.
+// How far the area goes past the edge that it goes farthest past.
+float overhang(Rect area) {
+  return std::max({kView.left - area.left, area.right - kView.right, kView.bottom - area.bottom,
+                   area.top - kView.top});
+}
+
+// An arm, a sleeve or a lamp's cord is drawn to run on well past the edge it comes in from, and
+// takes no presses there: a picture that goes past one edge only, and by kReach at least, of an
+// object whose presses all land clear of the edges, is attached beyond that edge rather than cut
+// by it.
 bool reaches_in(const Object& object, Rect picture) {
-  if (edges_crossed(picture) != 1) return false;
+  constexpr float kReach = 0.3f;
+  if (edges_crossed(picture) != 1 || overhang(picture) < kReach) return false;
   const Area pressed = whole_press_area(object);
   return pressed && clear_of_edges(*pressed);
 }
