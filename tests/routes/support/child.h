@@ -15,8 +15,8 @@
 #include "engine/engine.h"
 #include "routes/support/edges.h"
 #include "routes/support/home_buttons.h"
-#include "routes/support/list_rest.h"
 #include "routes/support/landing.h"
+#include "routes/support/list_rest.h"
 #include "routes/support/target.h"
 #include "routes/support/touch_sizes.h"
 

@@ -160,7 +160,8 @@ void EdgeWatch::after_frame() {
     const std::string name = fmt::format("{}: {}", scene_name(), path_of(object));
     const Area area = whole_picture(object, name);
     if (!area) continue;
-    if (stillness_.frames_still(name, view_position(object)) < kFramesAtRest || !cut_by_edge(object, *area))
+    if (stillness_.frames_still(name, view_position(object)) < kFramesAtRest ||
+        !cut_by_edge(object, *area))
       continue;
     if (reported_.insert(name).second) {
       ADD_FAILURE() << fmt::format(
