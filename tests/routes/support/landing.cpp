@@ -39,8 +39,6 @@ const std::map<std::string, std::string>& known_landings() {
       {"GlitterJars", "next rests on the emptied gift box"},
       {"Mixing2", "next rests on the tissue box"},
       {"SquishyToy", "the end home button rests on the toy"},
-      {"TicketDesk", "the badge and next rest on the printer and its ticket"},
-      {"VisaDesk", "the badge rests on the lectern and passport, next on the ink pad"},
   };
   return scenes;
 }
