@@ -32,7 +32,6 @@ const std::map<std::string, std::string>& known_landings() {
       {"4.Playing", "the hitting mode's next rests on the racket"},
       {"5.OreoPlaying", "the hitting mode's next rests on the racket"},
       {"6Shopping", "the badge and next rest on the shelves' stock, crates and goods"},
-      {"7CashRegister", "the badge rests on the monitor, next on the shopper"},
       {"Cooking", "next rests on the corner of the table mat"},
       {"Dotsplaying", "next rests on the rind of the slime"},
       {"FlavMixing", "next rests on the table runner"},
