@@ -18,7 +18,7 @@ class LandingWatch {
 
  private:
   Stillness stillness_;
-  std::map<std::string, Vec2> last_seen_;  // where each thing showed at the last look, by scene and path
+  std::map<std::string, Vec2> last_seen_;  // where each thing showed at the last look
   std::set<std::string> reported_;
 };
 
