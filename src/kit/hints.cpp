@@ -124,10 +124,17 @@ Clip bob() {
       .swing(Channel::PoseScale, 1, 1.03f);
 }
 
+namespace {
+
+constexpr float kTurn = 0.55f;  // seconds from one hop to the next
+constexpr float kRest = 1.6f;   // after the last, before the first hops again
+
+float turns_length(int turns) { return kTurn * static_cast<float>(turns) + kRest; }
+
+}  // namespace
+
 Clip hop_in_turn(int turn, int turns, const std::vector<Object>& riders) {
-  constexpr float kTurn = 0.55f;  // seconds from one hop to the next
-  constexpr float kRest = 1.6f;   // after the last, before the first hops again
-  const float length = kTurn * static_cast<float>(turns) + kRest;
+  const float length = turns_length(turns);
   const float start = kTurn * static_cast<float>(turn);
   const auto hop = [&](std::vector<Key> shape) {
     std::vector<Key> keys{{0, shape.front().value}};
@@ -148,6 +155,19 @@ Clip hop_in_turn(int turn, int turns, const std::vector<Object>& riders) {
                hop({{0, 1}, {0.12f, 0.92f}, {0.3f, 1.05f}, {0.48f, 0.92f}, {0.6f, 1}}));
   }
   return clip;
+}
+
+Clip lit_in_turn(int turn, int turns) {
+  constexpr float kFade = 0.1f;
+  const float length = turns_length(turns);
+  const float on = kTurn * static_cast<float>(turn);
+  const bool first = turn == 0, last = turn == turns - 1;
+  std::vector<Key> keys{{0, first ? 1.0f : 0.0f}};
+  // Each light is full before the one before it begins to fade, so that one always shines.
+  if (!first) keys.insert(keys.end(), {{on - kFade, 0}, {on, 1}});
+  if (!last) keys.insert(keys.end(), {{on + kTurn, 1}, {on + kTurn + kFade, 0}});
+  keys.push_back({length, last ? 1.0f : 0.0f});
+  return Clip(length).looping().track(Channel::Alpha, keys);
 }
 
 Clip pulse() { return Clip(1).looping().swing(Channel::PoseScale, 1, 1.1f); }

@@ -15,6 +15,9 @@ Clip pulse();
 // Looping, for things that wait side by side to be chosen: each in its `turn` of `turns` hops up
 // and lands with a squash, so that the row seems to call "me!". Its `riders` (a face) hop along.
 Clip hop_in_turn(int turn, int turns, const std::vector<Object>& riders = {});
+// For a light under each of those things: it shines while its thing is the one that hops, and the
+// last one's light stays on through the rest, so that a still picture always shows one of them.
+Clip lit_in_turn(int turn, int turns);
 // Played once, for a thing that has just appeared.
 Clip pop_in();
 

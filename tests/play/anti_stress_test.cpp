@@ -13,7 +13,7 @@ TEST(AntiStressSet, TheJellyBallComesBackFromWhereverItIsDropped) {
     child.wait(4);
     const Vec3 at = find("JellyBall").local_position();
     EXPECT_LT(std::abs(at.x), 3.2f) << corner.x << ", " << corner.y;
-    EXPECT_NEAR(at.y, -1.28f, 0.1f) << corner.x << ", " << corner.y;
+    EXPECT_NEAR(at.y, -0.53f, 0.1f) << corner.x << ", " << corner.y;  // resting on the floor
   }
 }
 

@@ -57,7 +57,7 @@ ROUTE(CalmSlime) {
 
   const Dent bump("JellyBall");
   child.drag("JellyBall", {2.6f, 2});
-  child.wait_until("the ball has landed", [] { return find("JellyBall").position().y < -1.2f; });
+  child.wait_until("the ball has landed", [] { return find("JellyBall").position().y < -0.45f; });
   EXPECT_GT(find("JellyBall").position().x, 3);
   EXPECT_GT(bump.depth(), 0);
   child.tap("home");

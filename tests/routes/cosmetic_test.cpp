@@ -13,7 +13,8 @@ ROUTE(CosmeticSlime) {
 }
 
 // Every knife stands over its lipstick with the blade down, whichever side the lipstick lies on;
-// when it has cut, it slides out at the nearer side and is gone.
+// when it has cut the last slice, it slides out at the nearer side with the empty tube, and both
+// are gone.
 TEST(CosmeticKnives, StandBladeDownAndLeaveWhenDone) {
   constexpr Vec2 kBowl{0.45f, 0.15f};
   Child child(Trial{"CosmeticSlime"});
@@ -27,15 +28,23 @@ TEST(CosmeticKnives, StandBladeDownAndLeaveWhenDone) {
         << "the " << slot.colour << " knife's blade";
   }
   const Object knife = find("red knife");
+  const Object tube = find_component<CosmeticSlimeScript>().LipsParts.at(kRed);
+  const Object last_slice = find_component<CosmeticSlimeScript>().LipsObjs.at(kRed).child(
+      CosmeticSlimeScript::kSlices - 1);
   child.tap(knife);
-  child.wait_until("the lipstick is cut", [] { return find_component<CosmeticSlimeScript>().BB; });
+  child.wait_until("the lipstick is cut", [&] { return last_slice.sprite().enabled(); });
   child.wait_frames(1);
   const float cut_at = knife.position().x;
+  const float tube_at = tube.position().x;
   child.wait(0.4f);
   ASSERT_TRUE(knife) << "it slides away, and does not vanish at once";
   EXPECT_GT(knife.position().x, cut_at + 0.5f) << "to the right, the nearer side";
+  ASSERT_TRUE(tube);
+  EXPECT_GT(tube.position().x, tube_at + 0.5f) << "the empty tube goes with it";
   child.wait(0.5f);
   EXPECT_FALSE(knife);
+  EXPECT_FALSE(tube);
+  EXPECT_TRUE(find_component<CosmeticSlimeScript>().BB);
 }
 
 }  // namespace

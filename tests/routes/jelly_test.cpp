@@ -174,7 +174,8 @@ TEST(JellyRoom, KeepsAThrownToyUnderTheCeiling) {
 }
 
 // The jellies call to be chosen: one after the other, each hops off its plate while the others
-// sit still.
+// sit still, and a light shines behind one of them at every moment, so that a still picture shows
+// one to choose.
 TEST(JellyShop, ShapesTakeTurnsToHop) {
   Child child(Trial{"JellyShapes"});
   std::vector<float> rest, highest;
@@ -196,6 +197,13 @@ TEST(JellyShop, ShapesTakeTurnsToHop) {
       }
     }
     EXPECT_LE(off_plates, 1) << "at frame " << frame;
+    const auto lit = [](float alpha) {
+      return std::ranges::count_if(active_objects(), [alpha](const Object& object) {
+        return object.name() == "light" && object.sprite().alpha() > alpha;
+      });
+    };
+    EXPECT_GE(lit(0.95f), 1) << "full lights at frame " << frame;
+    EXPECT_LE(lit(0.05f), 2) << "lights at frame " << frame << ", as one hands over to the next";
   }
   for (std::size_t i = 0; i < rest.size(); ++i) {
     EXPECT_GT(highest[i], rest[i] + 0.3f) << "shape " << i + 1 << " never hops";

@@ -100,6 +100,7 @@ TEST(DroppedThings, CanBePickedUpAgainWhereverTheyAreLeft) {
     Object thing;
     const auto start_over = [&] {
       loose.bring_out(child.emplace(Trial{loose.scene}));
+      child->press_anywhere();
       thing = child->wait_for(loose.name);
       child->wait(2);
     };

@@ -38,8 +38,10 @@ void AmbientManager::on_start() {
     container.volumeSlider.get<Slider>().changed.add(this, [this, i] { ChangeVolume(i); });
     container.Configure(soundSprites.at(i), clipsNames.at(i));
   }
+  // The rows stand a little closer than their pictures are tall: only their shadows meet.
+  constexpr float kOverlap = 0.06f;
   const Vec2 row_size = soundContainerPrefab.sprite().picture().bounds().size();
-  soundsParentContent.parent().get<ScrollView>().lay_out_column(row_size);
+  soundsParentContent.parent().get<ScrollView>().lay_out_column(row_size - Vec2{0, kOverlap});
 }
 
 void AmbientManager::ChangeVolume(int sliderIndex) const {

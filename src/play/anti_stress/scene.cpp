@@ -42,7 +42,7 @@ Prop add_window(GameController& game) {
   const Prop eye = Prop(camera().object()).at({kMiddleX, 0, -10}).with<ZoomByScale>();
   camera().background = rgb(0xcdb8f7);
   game.GAME = with_slides(eye, "Windowed", "Fullscreen",
-                          {{eye, Channel::Scale, 1, 0.68f}, {eye, Channel::Y, 0, -0.75f}});
+                          {{eye, Channel::Scale, 1, 0.68f}, {eye, Channel::Y, 0, -1.4f}});
 
   const Prop window = spawn("Window").at({kMiddleX, 0});
   window.with<Plate>(Rect::around({}, kView.size() + Vec2{0.3f, 0.3f}), kWhite,
@@ -55,7 +55,8 @@ Prop add_button(const Prop& place, const char* picture, const Object& target, co
 }
 
 void add_toy_row(const GameController& game) {
-  constexpr float kShownY = -2.6f, kHiddenY = -4.1f;
+  // Shown, the row stands clear of the strip along the bottom edge where a wrist rests.
+  constexpr float kShownY = -2, kHiddenY = -4.1f;
   const std::pair<const char*, Object> toys[] = {{"slime", game.slimeObject},
                                                  {"shapes", game.gameParent},
                                                  {"soap", game.soapParent},
@@ -63,7 +64,7 @@ void add_toy_row(const GameController& game) {
                                                  {"wrap", game.wrapBubblesParent}};
   BottomScroll& row = add_controller<BottomScroll>();
   const Prop panel = overlay().spawn("ToyRow").at({0, kShownY});
-  add_panel(panel.spawn("Tray").at({0, -0.25f}), {6.1f, 1.65f}, order::kPanel, rgb(0xe9dcff));
+  add_panel(panel.spawn("Tray").at({0, -0.05f}), {6.1f, 1.25f}, order::kPanel, rgb(0xe9dcff));
   const Prop buttons = panel.spawn("Buttons");
   for (int slot = -2; const auto& [name, toy] : toys) {
     const Prop tile = buttons.spawn(name).at({1.16f * slot++, -0.02f}).scaled(0.92f);

@@ -11,8 +11,9 @@ namespace {
 constexpr std::array kShapes{"star", "heart", "circle", "square", "triangle"};
 constexpr std::array kNotes{"click_2", "click_4", "click_6", "click_12", "click_14"};
 constexpr float kSpacing = 1.32f;
-constexpr float kHolesY = 1.3f;
-constexpr float kWaitingY = -1.15f;
+// Clear of the row of toy buttons below.
+constexpr float kHolesY = 1.6f;
+constexpr float kWaitingY = -0.6f;
 constexpr float kSnapReach = 0.8f;
 
 float slot_x(std::size_t slot) { return (static_cast<float>(slot) - 2) * kSpacing; }

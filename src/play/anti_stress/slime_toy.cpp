@@ -13,7 +13,8 @@ namespace gloop {
 namespace {
 
 // The jelly ball's room: the table, and a wall before the buttons on either side. It has no roof.
-constexpr Rect kBallRoom{-3.55f, -1.95f, 3.35f, 8};
+// Its floor is level with the foot of the plate, above the row of toy buttons.
+constexpr Rect kBallRoom{-3.55f, -1.2f, 3.35f, 8};
 
 std::vector<Slime> slimes() {
   const auto slime = [](const char* name, float gloss, float bounce, float stiffness,
@@ -122,8 +123,8 @@ void add_slime_toy(const Prop& toy, const Prop& list, const Object& volume_slide
   toy.spawn("bg").picture(kToyArt("room", "teal"), order::kBackdrop);
   // Slime and plate sit whole between the buttons on the left, the list on the right and the row
   // of toys below, with room for a dent to bulge.
-  constexpr float kSize = 0.85f;
-  constexpr Vec2 kMiddle{-0.25f, 0.35f};
+  constexpr float kSize = 0.8f;
+  constexpr Vec2 kMiddle{-0.25f, 0.6f};
   toy.spawn("Plate")
       .at(kMiddle + Vec2{0, -1.45f * kSize})
       .scaled(kSize)

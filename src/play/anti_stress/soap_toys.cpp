@@ -112,7 +112,7 @@ Prop soap_bubble() {
 void add_soap_toy(const Prop& toy) {
   toy.spawn("bg").picture(kToyArt("bath"), order::kBackdrop);
   toy.spawn("Dish")
-      .at({0, -1.45f, -0.5f})
+      .at({0, -1.05f, -0.5f})
       .picture(kToyArt("dish"), order::kTable)
       .box({7, 0.5f}, {0, -0.3f});
 
@@ -122,7 +122,7 @@ void add_soap_toy(const Prop& toy) {
 
   // It leans back and aside to show its thickness, well behind the falling shavings.
   constexpr float kCell = 0.1f;
-  const Prop stand = toy.spawn("Stand").at({0, 0.3f, 3});
+  const Prop stand = toy.spawn("Stand").at({0, 0.7f, 3});
   stand.set_local_rotation({5, 9, 0});
   const Prop soap = stand.spawn("Soap").tagged("Soap");
   soap.with<MeshRenderer>(Surface{kToyArt("soap_skin"), 0.8f}, order::kItem);
@@ -134,14 +134,14 @@ void add_soap_toy(const Prop& toy) {
 
 void add_bubbles_toy(const Prop& toy) {
   toy.spawn("bg").picture(kToyArt("garden"), order::kBackdrop);
-  const Prop nozzles = toy.spawn("Gun").at({0, -0.55f});
+  const Prop nozzles = toy.spawn("Gun").at({0, 0.1f});
   SoapBubblesGun& gun = nozzles.add<SoapBubblesGun>();
   gun.soapBubblePrefab = soap_bubble();
   gun.rate = 2.5f;
   gun.popSounds = add_sounds(toy, "bubble_", 4);
 
   toy.spawn("Machine")
-      .at({0, -1.45f})
+      .at({0, -0.8f})
       .picture(kToyArt("machine"), order::kContents)
       .clip(Clip(0.8f).looping().swing(Channel::PoseScaleY, 0.98f, 1.02f))
       .with<Button>([nozzles] { nozzles.get<SoapBubblesGun>().ShootBubble(); });

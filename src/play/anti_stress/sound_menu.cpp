@@ -49,7 +49,7 @@ SoundContainer& add_row(const Prop& row, float volume) {
   parts.soundNameText =
       row.spawn("Name").at({-0.9f, 0.3f}).text("", {.size = 0.2f, .align = Align::Left}, kMenu + 2);
 
-  const Prop track = row.spawn("Slider").at({0.45f, -0.1f}).picture(kToyArt("track"), kMenu + 2);
+  const Prop track = row.spawn("Slider").at({0.45f, 0}).picture(kToyArt("track"), kMenu + 2);
   const Prop bar = track.spawn("Bar").picture(kToyArt("track_fill"), kMenu + 3);
   const Prop knob = track.spawn("Knob").picture(kToyArt("knob"), kMenu + 4);
   parts.volumeSlider = track.with<Slider>(kTrackLength, knob, bar, volume);
@@ -68,8 +68,9 @@ void add_ambient_mix(const Prop& menu) {
     mix.clipsNames.push_back(name);
     mix.soundSprites.push_back(ambience(asset));
   }
-  const Prop list = menu.spawn("Ambient").at({-2.3f, -0.5f});
-  ScrollView& view = add_scroll_view(list, Rect::around({}, {4.4f, 5}), Scrolls::Vertically);
+  // Its lowest slider stays clear of the strip along the bottom edge where a wrist rests.
+  const Prop list = menu.spawn("Ambient").at({-2.3f, -0.27f});
+  ScrollView& view = add_scroll_view(list, Rect::around({}, {4.4f, 4.62f}), Scrolls::Vertically);
   view.order = kMenu + 1;
   mix.soundsParentContent = view.content();
   mix.soundContainerPrefab = Prop(add_row(spawn("SoundRow"), 0).object()).as_template();
@@ -77,10 +78,10 @@ void add_ambient_mix(const Prop& menu) {
 }
 
 void add_animal_board(const Prop& menu, AntiStressScene& scene) {
-  const Prop board = menu.spawn("Animals").at({2.25f, 0.05f});
+  const Prop board = menu.spawn("Animals").at({2.25f, 0.3f});
   const Prop tiles = menu.spawn("Tiles").at(board.local_position());
   for (int i = 0; i < std::ssize(kAnimals); ++i) {
-    const Vec2 at{1.38f * (i % 3 - 1), 1.28f * (1 - i / 3)};
+    const Vec2 at{1.38f * (i % 3 - 1), 1.18f * (1 - i / 3)};
     tiles.spawn("Tile").at(at).picture(kKit("tile"), kMenu + 1);
     const Prop animal = board.spawn(kAnimals[i]).at(at).scaled(1.15f);
     animal.picture(animals(kAnimals[i]), kMenu + 2)
@@ -112,7 +113,7 @@ Object add_sound_menu(const Prop& menu, const Object& controller) {
   add_ambient_mix(menu);
   add_animal_board(menu, scene);
 
-  const SoundContainer& slime_row = add_row(menu.spawn("SlimeVolume").at({2.25f, -2.46f}), 1);
+  const SoundContainer& slime_row = add_row(menu.spawn("SlimeVolume").at({2.25f, -2.11f}), 1);
   slime_row.Configure(kToyArt("slime_icon", "glitter"), "Slime");
   return slime_row.volumeSlider;
 }

@@ -107,8 +107,8 @@ void build_cone_cutting() {
                      {{-1.1f, 1.2f},
                       {1.1f, 1.2f},
                       {1.17f, 0.75f},
-                      {0.18f, -1.45f},
-                      {-0.18f, -1.45f},
+                      {0.16f, -1.2f},
+                      {-0.16f, -1.2f},
                       {-1.17f, 0.75f}}};
   const Pattern scoop{2,
                       "scoop",

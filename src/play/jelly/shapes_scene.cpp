@@ -20,6 +20,12 @@ void build_jelly_shapes() {
     spawn("plate").at(plate).picture(kJellyArt("plate"), order::kTable);
     const float bottom = std::ranges::min(shape.outline, {}, &Vec2::y).y;
     const Vec2 place = plate - Vec2{0, bottom * kScale + 0.05f};
+    // Behind the jelly whose turn it is to hop, so that a still picture shows one to choose.
+    spawn("light")
+        .at(place + Vec2{0, 0.1f})
+        .scaled(1.45f)
+        .picture(kFx("halo"), order::kTable + 1)
+        .clip(lit_in_turn(number - 1, static_cast<int>(std::size(kPlates))));
 
     const Prop jelly = spawn("Shape" + std::to_string(number)).at(place).scaled(kScale);
     jelly.picture(shape.picture, order::kItem).with<Wobble>();

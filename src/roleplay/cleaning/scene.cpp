@@ -15,11 +15,12 @@ struct Placed {
   const char* name;
   Vec2 at;
 };
+// All on the floor above the strip along the bottom edge, where a wrist rests.
 constexpr Placed kPieces[Coliision::kLitter] = {
-    {"peel", {1.4f, -1}},       {"paper", {0.25f, -0.15f}}, {"tin", {1.6f, -2.35f}},
-    {"core", {-1.05f, -0.1f}},  {"cup", {-2.65f, -0.55f}},  {"news", {0.15f, -2.55f}},
-    {"leaves", {-3.9f, -1.1f}}, {"box", {-2.85f, -1.85f}},  {"bone", {-1.6f, -2.6f}},
-    {"carton", {-4.05f, -2.4f}}};
+    {"peel", {1.4f, -1}},        {"paper", {0.25f, -0.15f}}, {"tin", {1.75f, -2.05f}},
+    {"core", {-1.05f, -0.1f}},   {"cup", {-2.65f, -0.55f}},  {"news", {0.45f, -2.1f}},
+    {"leaves", {-3.9f, -0.95f}}, {"box", {-2.95f, -1.7f}},   {"bone", {-1.55f, -2.15f}},
+    {"carton", {-4.1f, -2.05f}}};
 
 void add_litter(const Object& bin) {
   const Prop litter = spawn("Litter").at(kOverBin - Coliision::kDropPoint);

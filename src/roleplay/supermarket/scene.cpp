@@ -125,12 +125,21 @@ void build_supermarket() {
   for (const Object& good : shop.ShoppingItems) {
     guide_to(good, cart, [good] { return kView.contains(camera().to_view(good.position())); });
   }
-  add_walk_button(shop, "Forward", "MoveForward", 1);
-  add_walk_button(shop, "Back", "MoveBack", -1).faded(0.5f).off<TouchButton>();
+  const Prop forward = add_walk_button(shop, "Forward", "MoveForward", 1);
+  const Prop back = add_walk_button(shop, "Back", "MoveBack", -1).faded(0.5f).off<TouchButton>();
 
   auto& trolley = cart.add<ShopDetection>();
   trolley.WorkDonePt = add_done_sign({0, 0.8f}, false);
   trolley.NextBt = add_waiting_next({4, 0.2f}, shop.object(), "NextClick");
+  // With the list done there is nowhere left to walk: the walk buttons step out of the view, so
+  // that only the next button invites.
+  const auto step_aside = [forward, back] {
+    for (const Object& button : {forward, back}) {
+      switch_button(button, false);
+      button.move_x(button.position().x * 1.6f, 0.5f).ease(Ease::InBack);
+    }
+  };
+  cart.with<Once>([done = trolley.WorkDonePt] { return done.active(); }, step_aside);
 }
 
 }  // namespace gloop

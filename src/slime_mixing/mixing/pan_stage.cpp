@@ -1,4 +1,5 @@
 #include "kit/kit.h"
+#include "kit/next_light.h"
 #include "shared/steps.h"
 #include "slime_mixing/mixing/dragmix2.h"
 #include "slime_mixing/mixing/frying_pan.h"
@@ -65,6 +66,9 @@ Prop add_ingredients(const Object& pan) {
 void build_pan_stage(MixingScript& script, SlimeMixing& mixing) {
   const Prop pan = add_pan();
   mixing.BeforeBorax = {add_tissue(script.object()), pan, add_ingredients(pan)};
+  for (const char* name : {"water", "BakingSoda", "salt", "Shaving", "paste"}) {
+    light_under_when_awake(find(name));
+  }
   for (const auto& [name, place] : kTablePlaces) {
     script.Items.push_back(find(name));
     script.PSTS.push_back(place);

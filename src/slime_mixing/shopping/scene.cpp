@@ -19,19 +19,25 @@ constexpr Vec2 shelf(float row, float column) {
   return {-0.4f + 1.1f * column, 2.02f - 1.4f * row};
 }
 
-// Lights up the goods that can be taken, and keeps the hint hand on one of them.
+// Lights up the goods that can be taken while they stand in their places, and keeps the hint hand
+// on one of them. Once the next button comes in, the lights go out: that is what to press now.
 class ShelfLights : public Component {
  public:
   struct Place {
     Object good;
     Object light;
+    Vec2 home;  // where the good stands
   };
   std::vector<Place> places;
   Object hand;
+  Object next;
 
   void on_frame() override {
-    for (const auto& [good, light] : places) {
-      const bool on_offer = good.collider().enabled();
+    constexpr float kAway = 0.2f;
+    const bool done = next.position().x < kView.right;
+    for (const auto& [good, light, home] : places) {
+      const bool at_home = (good.position().xy() - home).length() < kAway;
+      const bool on_offer = !done && at_home && good.collider().enabled();
       light.set_active(on_offer);
       // The last one wins, so that the recipe's own good comes before the staples.
       if (on_offer) hand.set_position(light.position());
@@ -83,7 +89,8 @@ void stock_shelves(ShoppingNew& shop, ShelfLights& lights) {
     if (std::ssize(shop.Itemss) >= kStaples) good.off<BoxCollider, ClipPlayer, Shine>();
     shop.Itemss.push_back(good);
     lights.places.push_back(
-        {good, spawn("light").at(place).picture(art("glow"), order::kTable).clip(pulse())});
+        {good, spawn("light").at(place).picture(art("glow"), order::kTable).clip(pulse()),
+         good.position().xy()});
   }
 }
 
@@ -103,7 +110,7 @@ void build_shopping() {
       .with<CartCollision>();
 
   lights.hand = hint_hand("hand", {}, Gesture::drag_to(kCart + Vec2{0, 0.3f}));
-  next_button("next", shop.object(), "Next");
+  lights.next = next_button("next", shop.object(), "Next");
 }
 
 }  // namespace gloop

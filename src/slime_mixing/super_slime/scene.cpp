@@ -113,6 +113,14 @@ void build_super_slime() {
   // changes must be drawn again in every frame. The slime is round, and the mask a little smaller.
   spawn("SlimeMask").scaled(0.97f).with<SpriteMask>(art("slime", look), kFurrow, kFurrow);
   guide(slime.with<Touchable>(), Gesture::stir({}, 1.3f));
+  // From the first moment, and whenever the fingers have rested for half a second, a hand shows
+  // what to do.
+  constexpr int kRestFrames = 30;
+  hint_hand("StirHint", whisk.position().xy(), Gesture::stir({}, 1.3f))
+      .with<ShownWhile>([rested = kRestFrames]() mutable {
+        rested = input().touches().empty() ? rested + 1 : 0;
+        return rested >= kRestFrames;
+      });
   spawn("Gloss").picture(art("gloss"), kGloss);
 }
 

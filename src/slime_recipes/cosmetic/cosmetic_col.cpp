@@ -17,13 +17,13 @@ void land(const Object& item, Vec2 place) {
 
 }  // namespace
 
-void put_away(const Object& tool) {
+void put_away(const Object& tool, bool destroyed) {
   constexpr float kTime = 0.7f;
   constexpr float kOutOfSight = 7;
   tool.remove<DragBase>();
   tool.set_parent({});
   tool.move_x(tool.position().x < 0 ? -kOutOfSight : kOutOfSight, kTime).ease(Ease::InQuad);
-  tool.destroy_after(kTime);
+  if (destroyed) tool.destroy_after(kTime);
 }
 
 void CosmeticCol::on_trigger_enter(Object other) {

@@ -20,8 +20,9 @@ class CosmeticCol : public Component {
   Sequence lay_down_kit(Object kit, int slot);
 };
 
-// A knife or scraper that has done its work leaves by the nearer side of the view, and is gone.
-void put_away(const Object& tool);
+// A knife or scraper that has done its work leaves by the nearer side of the view, and is gone,
+// unless something else is to remove it.
+void put_away(const Object& tool, bool destroyed = true);
 
 // The tip of a kit's tool: each grain of that kit that it touches goes into the slime.
 class Kitcol : public Component {

@@ -66,9 +66,11 @@ Sequence CosmeticSlimeScript::cut(int slot, bool& done) {
     LipsParts.at(slot).child(i).deactivate();
     slices.child(i).show();
   }
+  // The empty tube and its knife have done their work, and leave by the nearer side at once.
+  put_away(knife);
+  put_away(LipsParts.at(slot), false);
   co_await seconds(0.5f);
 
-  put_away(knife);
   LipsParts.at(slot).destroy();
   Layers.at(slot).fade_to(0.3f, 2);
   for (int i = 0; i < kSlices; ++i) slices.child(i).fade_to(0.5f, 2);

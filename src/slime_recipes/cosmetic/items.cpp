@@ -44,7 +44,8 @@ void add_lipstick(CosmeticSlimeScript& scene, CosmeticCol& bowl, int index, cons
   const Prop lipstick =
       add_to_tray(scene.AllPanels[0], slot.lipstick, kVanity("tube", slot.colour), kLipstickOrder);
   const Placement on_bowl = lying(slot, slot.lipstick);
-  const Prop heap = slices.spawn(slot.colour).at(on_bowl.point({0, 1.15f}));
+  // Short of the middle of the bowl, so that the slices never hide the slime's face.
+  const Prop heap = slices.spawn(slot.colour).at(on_bowl.point({0, 0.7f}));
   for (int i = 0; i < kSlices; ++i) {
     // Each part is the stick up to its own cut.
     SpriteRenderer& part = lipstick.spawn("part")

@@ -68,9 +68,15 @@ void add_unpacking(GliMain& scene) {
       {"PackedGlue", kProps("glue"), 0.68f, {0.2f, -0.3f}, {0.7f, 0.85f}},
       {"PackedSpoon", art("spoon_upright"), 0.8f, {1.25f, -0.2f}, {1.35f, -0.95f}, 0, -90},
       {"PackedJug", art("pitcher"), 0.68f, {-1.05f, -0.35f}, {-1.65f, -0.9f}},
-      {"PackedWand", art("wand"), 1, {0, -1.45f}, {1.8f, 0.85f}, 90, 0},
+      {"PackedWand", art("wand"), 1, {0, -1.2f}, {1.8f, 0.85f}, 90, 0},
       {"PackedBorax", kProps("borax"), 0.64f, {1.1f, 1.25f}, {-0.35f, -0.9f}}};
   for (int i = 0; const Packed& thing : things) pack(thing, "U" + std::to_string(i++), box, tray);
+  // Once it is empty the box has done its work, and goes, to leave the next button clear room.
+  const auto emptied = [box] {
+    return std::ranges::none_of(box.children(),
+                                [](const Object& item) { return item.has<DragGli>(); });
+  };
+  box.with<Once>(emptied, [box] { box.move_x(8, 0.6f).ease(Ease::InBack); });
 
   const Prop closed = spawn("box_closed").at(kBox).picture(art("box_closed"), order::kItem);
   press_button(closed.clip(bob()), scene.object(), "BoxOpen");

@@ -15,10 +15,11 @@
 #include "engine/engine.h"
 #include "routes/support/edges.h"
 #include "routes/support/home_buttons.h"
-#include "routes/support/list_rest.h"
 #include "routes/support/landing.h"
+#include "routes/support/list_rest.h"
 #include "routes/support/target.h"
 #include "routes/support/touch_sizes.h"
+#include "routes/support/wrist_strip.h"
 
 namespace gloop {
 
@@ -136,6 +137,8 @@ class Child {
 
   // Takes the steps without clumsiness, for where a slip rightly changes the outcome.
   void carefully(const std::function<void()>& steps);
+  // For tests that leave things where a wrist rests on purpose, and pick them up there.
+  void press_anywhere() { wrist_strip_.watching = false; }
 
   // Fails the test with an account of the moment, and ends it.
   [[noreturn]] void give_up(const std::string& why);
@@ -164,6 +167,7 @@ class Child {
   Recorder recorder_;
   TouchSizeWatch touch_sizes_;
   WristWatch wrist_;
+  WristStripWatch wrist_strip_;
   HomeButtonWatch home_buttons_;
   ListRestWatch lists_;
   LandingWatch landing_;

@@ -55,6 +55,7 @@ void Child::down(int finger, Vec2 point) {
   if (point != kView.clamp(point).xy()) give_up(Spot(point).name() + " is out of view");
   fingers_[finger] = point;
   if (finger == kHand) wrist_.pressed(point);
+  if (finger != kThumb) wrist_strip_.pressed(point);
   recorder_.down(finger, point);
 }
 

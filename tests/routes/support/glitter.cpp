@@ -11,6 +11,8 @@ void unpack_glitter_box(Child& child) {
     child.wait(0.2f);
     EXPECT_TRUE(child.sees(thing.tag() + "/placed"));
   }
+  child.wait_for("next");
+  EXPECT_FALSE(child.sees("box_open")) << "the empty box has gone";
   child.tap("next");
 }
 

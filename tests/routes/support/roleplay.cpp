@@ -86,6 +86,9 @@ std::vector<std::string> shop_for_the_list(Child& child) {
   child.wait(2);
   EXPECT_TRUE(child.sees("Indicator"));
   EXPECT_FALSE(child.sees("next"));
+  // With the list done there is nowhere to walk: only the next button is left to invite.
+  EXPECT_FALSE(child.sees("Forward"));
+  EXPECT_FALSE(child.sees("Back"));
   go_on(child);
   return list;
 }
