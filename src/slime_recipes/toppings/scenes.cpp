@@ -1,6 +1,5 @@
 // The Halloween and the mermaid slime get their toppings. The Halloween slime then gets sugar eyes.
 
-#include "engine/widgets/scroll_view.h"
 #include "kit/kit.h"
 #include "shared/dot_stamp.h"
 #include "shared/steps.h"
@@ -22,26 +21,10 @@ constexpr Vec2 kFriend{1.9f, 1.3f};
 constexpr float kFriendSize = 0.8f;
 constexpr float kNextHeight = -0.35f;
 
-// The shelf shows three whole toppings at a time. It rests at its bottom end, and an arrow at its
-// top says that more lie above; scrolled up, another at its bottom says the same.
-constexpr float kCell = 1.25f;  // of a choice list
-constexpr int kShown = 3;
-// Narrow enough to keep clear of both the right edge and the place where "next" comes.
-constexpr Vec2 kShelf{1.3f, kShown* kCell + 0.1f};
+// The shelf shows three whole toppings at a time, narrow enough to keep clear of both the right
+// edge and the place where "next" comes.
+constexpr Vec2 kShelf{1.3f, shelf_length(3)};
 constexpr Vec2 kPanel{3.9f, 0};
-
-void add_more_arrows(const Prop& panel, const Prop& shelf) {
-  const ScrollView& view = shelf.get<ScrollView>();
-  const float reach = kShelf.y / 2 + 0.45f;  // beyond the rim
-  for (const float side : {1.f, -1.f}) {
-    const Prop arrow = panel.spawn(side > 0 ? "More above" : "More below");
-    arrow.at({0, side * reach}).scaled(1, side).picture(art("more"), order::kPanel + 3);
-    arrow.clip(bob()).with<ShownWhile>([&view, side] {
-      const float y = view.position().y;
-      return side > 0 ? y < 0.99f : y > 0.01f;
-    });
-  }
-}
 
 // Taps on the slime twice after the first pick, and is then gone again.
 void add_sign() {
@@ -74,7 +57,6 @@ Toppinghallowen& build_toppings(const std::string& look, const std::string& bowl
   }
   const Prop panel = spawn("Panel").at(kPanel).inactive();
   const Prop shelf = choice_list(panel, "P", kShelf, choices);
-  add_more_arrows(panel, shelf);
   scene.pANEL = panel;
 
   add_sign();
