@@ -8,6 +8,7 @@
 #include "platform/gl/masks.h"
 #include "platform/gl/pictures.h"
 #include "platform/gl/program.h"
+#include "platform/gl/still_shapes.h"
 #include "platform/gl/viewport.h"
 
 namespace gloop::gl {
@@ -34,6 +35,7 @@ class Renderer {
   bool opaque(const Batch& batch) const;
   void draw_batches(std::span<const Batch> batches, const Viewport& viewport);
   void draw_batch(const Batch& batch, const Viewport& viewport);
+  void draw_triangles(const Batch& batch, const Viewport& viewport, GLuint texture);
   void use_program(const Batch& batch, const Viewport& viewport);
 
   const bool software_ = is_software();
@@ -42,6 +44,7 @@ class Renderer {
   Pictures pictures_;
   Masks masks_;
   Darkroom darkroom_;
+  StillShapes still_shapes_;
   GeometryBuffer geometry_;
   std::map<unsigned, Program> programs_;  // by their features, built on first use
 };
