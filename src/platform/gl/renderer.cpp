@@ -69,10 +69,17 @@ const DrawList& Renderer::prepare(float density) {
   return list_;
 }
 
-bool Renderer::list_tells_all() const { return running_image_effect() == nullptr; }
+Renderer::Effect Renderer::running_effect() {
+  const ImageEffect* effect = running_image_effect();
+  if (effect == nullptr) return {};
+  return {effect, effect->settings(), World::current().scenes_loaded()};
+}
+
+bool Renderer::list_tells_all() const { return running_effect() == painted_effect_; }
 
 void Renderer::paint(const Viewport& viewport) {
   masks_.update(list_.mask_layers, viewport.width, viewport.height, pictures_);
+  painted_effect_ = running_effect();
 
   if (ImageEffect* effect = running_image_effect()) {
     draw_scene(darkroom_.begin(viewport));
