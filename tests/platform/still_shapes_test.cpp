@@ -42,12 +42,12 @@ TEST_F(StillShapesTest, AStillBallDrawnFromItsKeptPixelsLooksAsItsTrianglesDo) {
   EXPECT_LE(largest_difference(drawn(), before), 2);
 
   // A dent turns other triangles to the camera; a tint keeps them all and changes their colour.
-  const std::function<void()> changes[] = {
-      [&] {
-        for (Vec3& vertex : ball.mesh.vertices) vertex.z = std::max(vertex.z, -3.2f - vertex.z);
-        ball.mesh.recalculate_normals();
-      },
-      [&] { ball.color = rgb(0xff9090); }};
+  const std::function<void()> changes[] = {[&] {
+                                             for (Vec3& vertex : ball.mesh.vertices)
+                                               vertex.z = std::max(vertex.z, -3.2f - vertex.z);
+                                             ball.mesh.recalculate_normals();
+                                           },
+                                           [&] { ball.color = rgb(0xff9090); }};
   for (const auto& change : changes) {
     change();
     frames(1);

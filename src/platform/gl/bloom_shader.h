@@ -15,10 +15,10 @@ void main() {
 )glsl";
 
 // Built once for each PASS: 0 keeps what is bright, 1 blurs on the way down, 2 blurs on the way up,
-// and 3 gives the glow that is laid over the picture. The picture is copied to the target as it is,
-// and the glow blended over it as two projectors add up on a screen, picture + glow x (1 - picture):
-// what is bright already keeps its detail. So the one pass over every pixel that shades is the
-// blending, which software GL does for a fraction of the cost of reading the picture in a shader.
+// and 3 gives the glow to lay over the picture. For the mix, the picture is copied to the target as
+// it is and the glow blended over it as two projectors add up on a screen, so that what is bright
+// already keeps its detail: picture + glow x (1 - picture). On software GL the copy is nearly free,
+// and blending costs less than reading the picture in the shader.
 inline constexpr char kBloomFragmentShader[] = R"glsl(
 uniform sampler2D source;
 uniform vec2 texel;             // the size of one pixel of the source

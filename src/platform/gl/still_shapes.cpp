@@ -88,12 +88,11 @@ void StillShapes::remember(Kept& kept, const DrawList& list, const Batch& batch,
                  clamp(std::floor(row(bottom)) - 1, viewport.bottom, far_top),
                  clamp(std::ceil(column(right)) + 1, viewport.left, far_right),
                  clamp(std::ceil(row(top)) + 1, viewport.bottom, far_top)};
-  kept.picture.reset();
+  kept.holds = false;
 }
 
 void StillShapes::draw(const DrawList& list, const Batch& batch, GLuint texture,
-                       const Viewport& viewport,
-                       const std::function<void(const Viewport&)>& draw) {
+                       const Viewport& viewport, const std::function<void(const Viewport&)>& draw) {
   if (next_ == kept_.size()) kept_.emplace_back();
   Kept& kept = kept_[next_++];
   if (!same(kept, list, batch, texture, viewport)) {
@@ -104,8 +103,12 @@ void StillShapes::draw(const DrawList& list, const Batch& batch, GLuint texture,
   const Pixel& bounds = kept.bounds;
   const int width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
   if (width <= 0 || height <= 0) return;
-  if (!kept.picture) {
-    kept.picture.emplace(make_color_texture(width, height));
+  if (!kept.holds) {
+    if (!kept.picture || kept.width != width || kept.height != height) {
+      kept.picture.emplace(make_color_texture(width, height));
+      kept.width = width;
+      kept.height = height;
+    }
     // The same pixels of the view, moved to the picture's corner.
     const Viewport inside{kept.picture->framebuffer(), viewport.left - bounds.left,
                           viewport.bottom - bounds.bottom, viewport.width, viewport.height};
@@ -113,6 +116,7 @@ void StillShapes::draw(const DrawList& list, const Batch& batch, GLuint texture,
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     draw(inside);
+    kept.holds = true;
   }
   lay_over(kept);
   viewport.bind();

@@ -45,7 +45,9 @@ class StillShapes {
     GLuint texture = 0;
     Viewport viewport;
     Pixel bounds;
-    std::optional<RenderTarget> picture;  // holds the batch once it came twice the same
+    std::optional<RenderTarget> picture;  // kept for the next time that the batch stands still
+    int width = 0, height = 0;            // of the picture
+    bool holds = false;                   // the picture holds the batch, which came twice the same
   };
 
   static bool same(const Kept& kept, const DrawList& list, const Batch& batch, GLuint texture,
