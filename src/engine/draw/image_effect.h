@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -41,6 +42,9 @@ class ImagePasses {
 class ImageEffect : public Component {
  public:
   virtual void on_render_image(ImagePasses& passes, Image source, Image destination) = 0;
+  // All that the result depends on but the picture: the same settings over the same picture give
+  // the same result, so that a still picture need not be drawn again.
+  virtual std::vector<float> settings() const = 0;
 };
 
 }  // namespace gloop

@@ -2,6 +2,8 @@
 
 namespace gloop::gl {
 
+inline constexpr int kBloomMixPass = 3;
+
 // Covers the viewport with a strip of four vertices, and needs no buffer.
 inline constexpr char kFullScreenVertexShader[] = R"glsl(
 out vec2 uv;
@@ -13,7 +15,10 @@ void main() {
 )glsl";
 
 // Built once for each PASS: 0 keeps what is bright, 1 blurs on the way down, 2 blurs on the way up,
-// and 3 lays the glow over the picture.
+// and 3 gives the glow to lay over the picture. For the mix, the picture is copied to the target as
+// it is and the glow blended over it as two projectors add up on a screen, so that what is bright
+// already keeps its detail: picture + glow x (1 - picture). On software GL the copy is nearly free,
+// and blending costs less than reading the picture in the shader.
 inline constexpr char kBloomFragmentShader[] = R"glsl(
 uniform sampler2D source;
 uniform vec2 texel;             // the size of one pixel of the source
@@ -39,9 +44,7 @@ void main() {
 #elif PASS == 2
   vec3 color = around(vec2(0.8, 0.3));
 #else
-  // As two projectors add up on a screen: what is bright already keeps its detail.
-  vec3 color = texelFetch(source, ivec2(uv / texel), 0).rgb;
-  color += texture(_BloomTex, uv).rgb * _BloomIntensity * (1.0 - color);
+  vec3 color = texture(_BloomTex, uv).rgb * _BloomIntensity;
 #endif
   result = vec4(color, 1.0);
 }

@@ -64,7 +64,22 @@ void Darkroom::blit(Image source, Image target, const ImageMaterial& material, i
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, pictures_.at(source.id).target.texture());
+  if (pass == kBloomMixPass) {
+    copy(source, target);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE);
+  }
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glDisable(GL_BLEND);
+}
+
+void Darkroom::copy(Image source, Image target) {
+  const Viewport from = viewport_of(source), to = viewport_of(target);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+  glBlitFramebuffer(from.left, from.bottom, from.left + from.width, from.bottom + from.height,
+                    to.left, to.bottom, to.left + to.width, to.bottom + to.height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, to.framebuffer);
 }
 
 Viewport Darkroom::viewport_of(Image image) const {

@@ -30,6 +30,8 @@ class Darkroom : public ImagePasses {
     bool taken = false;
   };
   Viewport viewport_of(Image image) const;
+  // Pixel for pixel; the two are of one size.
+  void copy(Image source, Image target);
   const Program& program_for(int pass);
 
   Viewport screen_;

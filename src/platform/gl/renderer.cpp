@@ -69,10 +69,17 @@ const DrawList& Renderer::prepare(float density) {
   return list_;
 }
 
-bool Renderer::list_tells_all() const { return running_image_effect() == nullptr; }
+Renderer::Effect Renderer::running_effect() {
+  const ImageEffect* effect = running_image_effect();
+  if (effect == nullptr) return {};
+  return {effect, effect->settings(), World::current().scenes_loaded()};
+}
+
+bool Renderer::list_tells_all() const { return running_effect() == painted_effect_; }
 
 void Renderer::paint(const Viewport& viewport) {
   masks_.update(list_.mask_layers, viewport.width, viewport.height, pictures_);
+  painted_effect_ = running_effect();
 
   if (ImageEffect* effect = running_image_effect()) {
     draw_scene(darkroom_.begin(viewport));
@@ -142,10 +149,12 @@ bool Renderer::opaque(const Batch& batch) const {
 void Renderer::draw_batches(std::span<const Batch> batches, const Viewport& viewport) {
   geometry_.upload(list_.vertices, list_.indices);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  still_shapes_.begin_frame();
   while (!batches.empty()) {
     for (const Batch& batch : take_pass(batches)) draw_batch(batch, viewport);
     if (software_ && !batches.empty()) glFlush();
   }
+  still_shapes_.end_frame();
 }
 
 void Renderer::draw_batch(const Batch& batch, const Viewport& viewport) {
@@ -156,10 +165,20 @@ void Renderer::draw_batch(const Batch& batch, const Viewport& viewport) {
   }
   if (clip.empty()) return;
   clip == kView ? glDisable(GL_SCISSOR_TEST) : viewport.scissor(clip);
+  const GLuint texture =
+      pictures_.texture({material.picture, batch.magnification * viewport.density()});
+  if (StillShapes::keeps(batch, !opaque(batch))) {
+    still_shapes_.draw(list_, batch, texture, viewport,
+                       [&](const Viewport& into) { draw_triangles(batch, into, texture); });
+  } else {
+    draw_triangles(batch, viewport, texture);
+  }
+}
+
+void Renderer::draw_triangles(const Batch& batch, const Viewport& viewport, GLuint texture) {
   opaque(batch) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
   use_program(batch, viewport);
-  glBindTexture(GL_TEXTURE_2D,
-                pictures_.texture({material.picture, batch.magnification * viewport.density()}));
+  glBindTexture(GL_TEXTURE_2D, texture);
   geometry_.draw(batch.first_index, batch.index_count);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/gl/masks.h"
 #include "platform/gl/pictures.h"
 #include "platform/gl/program.h"
+#include "platform/gl/still_shapes.h"
 #include "platform/gl/viewport.h"
 
 namespace gloop::gl {
@@ -24,7 +25,8 @@ class Renderer {
   const DrawList& prepare(float density);
   // Paints what prepare() made.
   void paint(const Viewport& viewport);
-  // False while an image effect stands between the draw list and the screen.
+  // False if the draw list alone does not tell whether the picture would be the one last painted:
+  // an image effect was switched on or off, or its settings changed, since.
   bool list_tells_all() const;
 
  private:
@@ -34,14 +36,26 @@ class Renderer {
   bool opaque(const Batch& batch) const;
   void draw_batches(std::span<const Batch> batches, const Viewport& viewport);
   void draw_batch(const Batch& batch, const Viewport& viewport);
+  void draw_triangles(const Batch& batch, const Viewport& viewport, GLuint texture);
   void use_program(const Batch& batch, const Viewport& viewport);
 
+  // What stood between the draw list and the screen.
+  struct Effect {
+    const ImageEffect* effect = nullptr;
+    std::vector<float> settings;
+    int scene = 0;  // World::scenes_loaded()
+    bool operator==(const Effect&) const = default;
+  };
+  static Effect running_effect();
+
   const bool software_ = is_software();
+  Effect painted_effect_;
   bool asked_for_font_ = false;  // it is decoded from the start, as most scenes use it
   DrawList list_;
   Pictures pictures_;
   Masks masks_;
   Darkroom darkroom_;
+  StillShapes still_shapes_;
   GeometryBuffer geometry_;
   std::map<unsigned, Program> programs_;  // by their features, built on first use
 };

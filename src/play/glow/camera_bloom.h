@@ -14,6 +14,9 @@ class CameraBloom : public ImageEffect {
   ImageMaterial bloomMaterial{ImageMaterial::Shader::Bloom};
 
   void on_render_image(ImagePasses& passes, Image source, Image destination) override;
+  std::vector<float> settings() const override {
+    return {threshold, intensity, blurSize, static_cast<float>(blurIterations)};
+  }
 };
 
 }  // namespace gloop

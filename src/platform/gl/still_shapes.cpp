@@ -1,0 +1,141 @@
+#include "platform/gl/still_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gl/bloom_shader.h"
+
+namespace gloop::gl {
+namespace {
+
+// Lays a picture of the view's pixels over them, pixel for pixel, premultiplied.
+constexpr char kLayOverShader[] = R"glsl(
+uniform sampler2D picture;
+uniform ivec2 origin;  // the framebuffer's pixel that the picture's first pixel covers
+out vec4 result;
+
+void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy) - origin, 0); }
+)glsl";
+
+// Fewer triangles than this are set up quickly enough.
+constexpr std::uint32_t kFewestIndices = 3 * 600;
+
+bool same_viewport(const Viewport& a, const Viewport& b) {
+  return a.framebuffer == b.framebuffer && a.left == b.left && a.bottom == b.bottom &&
+         a.width == b.width && a.height == b.height;
+}
+
+std::span<const std::uint32_t> indices_of(const DrawList& list, const Batch& batch) {
+  return std::span(list.indices).subspan(batch.first_index, batch.index_count);
+}
+
+}  // namespace
+
+bool StillShapes::keeps(const Batch& batch, bool blended) {
+  const Material& material = batch.material;
+  return blended && material.lit && !material.shine && !material.fire &&
+         material.masking == Masking::Everywhere && material.clip == kView &&
+         batch.index_count >= kFewestIndices;
+}
+
+bool StillShapes::same(const Kept& kept, const DrawList& list, const Batch& batch, GLuint texture,
+                       const Viewport& viewport) {
+  if (kept.texture != texture || !(kept.material == batch.material) ||
+      !same_viewport(kept.viewport, viewport) || kept.indices.size() != batch.index_count) {
+    return false;
+  }
+  const std::span<const std::uint32_t> indices = indices_of(list, batch);
+  const std::uint32_t lowest = std::ranges::min(indices);
+  if (lowest + kept.vertices.size() > list.vertices.size()) return false;
+  const auto rebased = [&](std::uint32_t index) { return index - lowest; };
+  return std::ranges::equal(indices, kept.indices, {}, rebased) &&
+         std::ranges::equal(std::span(list.vertices).subspan(lowest, kept.vertices.size()),
+                            kept.vertices);
+}
+
+void StillShapes::remember(Kept& kept, const DrawList& list, const Batch& batch, GLuint texture,
+                           const Viewport& viewport) {
+  const std::span<const std::uint32_t> indices = indices_of(list, batch);
+  const auto [lowest, highest] = std::ranges::minmax(indices);
+  kept.indices.assign(indices.begin(), indices.end());
+  for (std::uint32_t& index : kept.indices) index -= lowest;
+  kept.vertices.assign(list.vertices.begin() + lowest, list.vertices.begin() + highest + 1);
+  kept.material = batch.material;
+  kept.texture = texture;
+  kept.viewport = viewport;
+
+  // A pixel of margin, so that every pixel that a triangle touches is inside.
+  float left = 1, bottom = 1, right = -1, top = -1;
+  for (const DrawVertex& vertex : kept.vertices) {
+    const ClipPoint& p = vertex.position;
+    if (!(p.w > 0)) {  // behind the camera: keep all of the view
+      left = bottom = -1;
+      right = top = 1;
+      break;
+    }
+    left = std::min(left, p.x / p.w);
+    right = std::max(right, p.x / p.w);
+    bottom = std::min(bottom, p.y / p.w);
+    top = std::max(top, p.y / p.w);
+  }
+  const auto column = [&](float x) { return viewport.left + (x + 1) / 2 * viewport.width; };
+  const auto row = [&](float y) { return viewport.bottom + (y + 1) / 2 * viewport.height; };
+  const auto clamp = [](float pixel, int low, int high) {
+    return std::clamp(static_cast<int>(pixel), low, high);
+  };
+  const int far_right = viewport.left + viewport.width, far_top = viewport.bottom + viewport.height;
+  kept.bounds = {clamp(std::floor(column(left)) - 1, viewport.left, far_right),
+                 clamp(std::floor(row(bottom)) - 1, viewport.bottom, far_top),
+                 clamp(std::ceil(column(right)) + 1, viewport.left, far_right),
+                 clamp(std::ceil(row(top)) + 1, viewport.bottom, far_top)};
+  kept.holds = false;
+}
+
+void StillShapes::draw(const DrawList& list, const Batch& batch, GLuint texture,
+                       const Viewport& viewport, const std::function<void(const Viewport&)>& draw) {
+  if (next_ == kept_.size()) kept_.emplace_back();
+  Kept& kept = kept_[next_++];
+  if (!same(kept, list, batch, texture, viewport)) {
+    remember(kept, list, batch, texture, viewport);
+    draw(viewport);
+    return;
+  }
+  const Pixel& bounds = kept.bounds;
+  const int width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
+  if (width <= 0 || height <= 0) return;
+  if (!kept.holds) {
+    if (!kept.picture || kept.width != width || kept.height != height) {
+      kept.picture.emplace(make_color_texture(width, height));
+      kept.width = width;
+      kept.height = height;
+    }
+    // The same pixels of the view, moved to the picture's corner.
+    const Viewport inside{kept.picture->framebuffer(), viewport.left - bounds.left,
+                          viewport.bottom - bounds.bottom, viewport.width, viewport.height};
+    inside.bind();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw(inside);
+    kept.holds = true;
+  }
+  lay_over(kept);
+  viewport.bind();
+}
+
+void StillShapes::lay_over(const Kept& kept) {
+  if (!program_) program_.emplace(kFullScreenVertexShader, kLayOverShader);
+  const Pixel& bounds = kept.bounds;
+  glBindFramebuffer(GL_FRAMEBUFFER, kept.viewport.framebuffer);
+  glViewport(bounds.left, bounds.bottom, bounds.right - bounds.left, bounds.top - bounds.bottom);
+  program_->use();
+  glUniform2i(program_->uniform("origin"), bounds.left, bounds.bottom);
+  glEnable(GL_BLEND);
+  glBindTexture(GL_TEXTURE_2D, kept.picture->texture());
+  GLint vertices = 0;
+  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertices);
+  glBindVertexArray(no_vertices_.name());
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBindVertexArray(static_cast<GLuint>(vertices));
+}
+
+}  // namespace gloop::gl

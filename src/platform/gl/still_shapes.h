@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/draw/draw_list.h"
+#include "platform/gl/program.h"
+#include "platform/gl/texture.h"
+#include "platform/gl/viewport.h"
+
+namespace gloop::gl {
+
+// Keeps the pixels of lit meshes that stand still. Software GL spends a few milliseconds a frame
+// setting up the thousands of small triangles of a soft ball; once a batch has come twice the same,
+// it is drawn once into a picture of its own, and that picture is laid over the view in its place
+// for as long as the batch stays the same. Drawing over transparent pixels and laying them over
+// the view gives what drawing the triangles there gives, within the rounding of a byte.
+class StillShapes {
+ public:
+  // Whether `batch` may be kept: it is blended, shows everywhere and is the right kind.
+  static bool keeps(const Batch& batch, bool blended);
+
+  // Call before the batches of a frame.
+  void begin_frame() { next_ = 0; }
+  // Draws the batch that the frame takes next of those that keeps() takes, through `draw` or from
+  // its kept picture. `draw` draws the batch's triangles into the viewport that it is given, with
+  // the blending set for them.
+  void draw(const DrawList& list, const Batch& batch, GLuint texture, const Viewport& viewport,
+            const std::function<void(const Viewport&)>& draw);
+  // Call after the batches of a frame: lets go of what it no longer draws.
+  void end_frame() { kept_.resize(next_); }
+
+ private:
+  struct Pixel {
+    int left = 0, bottom = 0, right = 0, top = 0;  // in the framebuffer, the right and top outside
+    bool operator==(const Pixel&) const = default;
+  };
+  struct Kept {
+    // What the batch was the last time, as the frame saw it.
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    Material material;
+    GLuint texture = 0;
+    Viewport viewport;
+    Pixel bounds;
+    std::optional<RenderTarget> picture;  // kept for the next time that the batch stands still
+    int width = 0, height = 0;            // of the picture
+    bool holds = false;                   // the picture holds the batch, which came twice the same
+  };
+
+  static bool same(const Kept& kept, const DrawList& list, const Batch& batch, GLuint texture,
+                   const Viewport& viewport);
+  static void remember(Kept& kept, const DrawList& list, const Batch& batch, GLuint texture,
+                       const Viewport& viewport);
+  void lay_over(const Kept& kept);
+
+  std::vector<Kept> kept_;  // in the order of the frame's batches
+  std::size_t next_ = 0;
+  std::optional<Program> program_;
+  VertexArray no_vertices_;
+};
+
+}  // namespace gloop::gl
