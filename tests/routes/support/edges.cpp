@@ -22,7 +22,6 @@ constexpr float kGrace = 0.05f;
 const std::map<std::string, std::string>& known_cuts() {
   static const std::map<std::string, std::string> scenes{
       {"6.Oreoeat", "the slime to eat reaches past the top edge"},
-      {"6Shopping", "the goods at the shelves' left ends are cut by the left edge"},
       {"FrozenMixing", "the kneading hand hangs in from above the top edge"},
       {"GlowAndOcean", "the bulb hangs in from above the top edge"},
       {"PopMould", "the piping bag rests cut by the top edge"},
