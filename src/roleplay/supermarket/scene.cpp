@@ -14,24 +14,43 @@ constexpr Folder art{"roleplay/supermarket"};
 constexpr float kBoards[] = {1, 0};  // the heights of the two shelves, clear of the shopper's head
 constexpr int kTrolleyOrder = 6;
 
-// A finger that slides off a walk button sends no release, and the walk goes on to the end of the
-// aisle. On the camera rig, this stops the legs there.
+// Stops the walk where the view shows whole goods. Once the finger leaves a walk button, the walk
+// goes on to the next good that the view can centre on, so that the view's edges fall between two
+// goods, and stops there; if it comes to the end of the aisle first, the legs stop there.
 class HaltAtRest : public Component {
  public:
-  explicit HaltAtRest(Object shop) : shop_(shop) {}
+  HaltAtRest(Object shop, std::vector<float> rests) : shop_(shop), rests_(std::move(rests)) {}
 
   void on_frame() override {
     constexpr int kFramesToHalt = 3;
     const float x = object().position().x;
-    const bool marching = std::exchange(last_x_, x) == x && find("char-8").clips().enabled();
+    const float was = std::exchange(last_x_, x);
+    const bool marching = was == x && find("char-8").clips().enabled();
     frames_marched_ = marching ? frames_marched_ + 1 : 0;
     if (frames_marched_ == kFramesToHalt) shop_.send("stopMovement");
+
+    const bool held = walk_held();
+    halting_ = (halting_ || std::exchange(held_, held)) && !held;
+    const auto passed = [&](float rest) { return rest != was && (rest - was) * (rest - x) <= 0; };
+    if (halting_ && was != x && std::ranges::any_of(rests_, passed)) {
+      halting_ = false;
+      shop_.send("stopMovement");
+    }
   }
 
  private:
+  static bool walk_held() {
+    return std::ranges::any_of(std::array{"Forward", "Back"}, [](const char* name) {
+      return !find(name).get<TouchButton>().takes_presses();
+    });
+  }
+
   Object shop_;
+  std::vector<float> rests_;  // the rig's x where a walk may stop
   float last_x_ = 0;
   int frames_marched_ = 0;
+  bool held_ = false;
+  bool halting_ = false;  // a walk button has been let go, and the walk goes on to a rest
 };
 
 void add_shelves(ShoppingManager& shop) {
@@ -97,12 +116,13 @@ Prop add_trolley(ShoppingManager& shop) {
   return cart;
 }
 
-// It walks for as long as it is held, and is pointed out while a wanted good lies that way.
+// It walks for as long as it is held (the rig's HaltAtRest stops it), and is pointed out while a
+// wanted good lies that way.
 Prop add_walk_button(const ShoppingManager& shop, std::string name, std::string message,
                      float side) {
   const Prop button = overlay().spawn(std::move(name)).at({side * 4.05f, -1.5f, kNextWaits.z});
   button.picture(art("walk"), order::kButton).sprite().pose.scale.x = side;
-  make_button(button, shop.object(), "stopMovement").get<TouchButton>().TouchDown = message;
+  make_button(button, shop.object(), {}).get<TouchButton>().TouchDown = message;
   return guide(button, Gesture::hold(), [&shop, side] {
     return std::ranges::any_of(shop.ShoppingItems, [&](const Object& good) {
       return good.has<Drag>() && (good.position().x - shop.MoveCamera.position().x) * side > 0;
@@ -116,10 +136,13 @@ void build_supermarket() {
   add_effects();
   home_button();
   auto& shop = spawn("ShopManager").add<ShoppingManager>();
-  shop.MoveCamera = spawn("Rig").with<HaltAtRest>(shop.object());
+  shop.MoveCamera = spawn("Rig");
   camera().object().set_parent(shop.MoveCamera);
 
   add_shelves(shop);
+  std::vector<float> rests;
+  for (const Object& good : shop.ShoppingItems) rests.push_back(good.position().x);
+  shop.MoveCamera.add<HaltAtRest>(shop.object(), std::move(rests));
   add_list(shop);
   const Prop cart = add_trolley(shop);
   for (const Object& good : shop.ShoppingItems) {
@@ -129,14 +152,16 @@ void build_supermarket() {
   const Prop back = add_walk_button(shop, "Back", "MoveBack", -1).faded(0.5f).off<TouchButton>();
 
   auto& trolley = cart.add<ShopDetection>();
-  trolley.WorkDonePt = add_done_sign({0, 0.8f}, false);
-  trolley.NextBt = add_waiting_next({4, 0.2f}, shop.object(), "NextClick");
   // With the list done there is nowhere left to walk: the walk buttons step out of the view, so
-  // that only the next button invites.
+  // that only the next button invites. The rosette and next come to the bare floor that they leave,
+  // beside the shopper and the puppy and below the shelves.
+  trolley.WorkDonePt = add_done_sign({-3.75f, -1.25f}, false, 0.8f);
+  trolley.NextBt = add_waiting_next({4.05f, -1.5f}, shop.object(), "NextClick");
   const auto step_aside = [forward, back] {
     for (const Object& button : {forward, back}) {
       switch_button(button, false);
-      button.move_x(button.position().x * 1.6f, 0.5f).ease(Ease::InBack);
+      // Quickly, and outwards all the way, since the rosette comes to where the back button was.
+      button.move_x(button.position().x * 1.6f, 0.25f).ease(Ease::InQuad);
     }
   };
   cart.with<Once>([done = trolley.WorkDonePt] { return done.active(); }, step_aside);
