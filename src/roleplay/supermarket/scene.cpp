@@ -14,12 +14,14 @@ constexpr Folder art{"roleplay/supermarket"};
 constexpr float kBoards[] = {1, 0};  // the heights of the two shelves, clear of the shopper's head
 constexpr int kTrolleyOrder = 6;
 
-// Stops the walk where the view shows whole goods. Once the finger leaves a walk button, the walk
-// goes on to the next good that the view can centre on, so that the view's edges fall between two
-// goods, and stops there; if it comes to the end of the aisle first, the legs stop there.
+// Stops the walk where the view shows whole goods. Once the finger that pressed a walk button
+// lifts, wherever it is, the walk goes on to the next good that the view can centre on, so that the
+// view's edges fall between two goods, and stops there. At the end of the aisle the legs stop.
 class HaltAtRest : public Component {
  public:
   HaltAtRest(Object shop, std::vector<float> rests) : shop_(shop), rests_(std::move(rests)) {}
+
+  void halt(bool halting) { halting_ = halting; }
 
   void on_frame() override {
     constexpr int kFramesToHalt = 3;
@@ -29,8 +31,6 @@ class HaltAtRest : public Component {
     frames_marched_ = marching ? frames_marched_ + 1 : 0;
     if (frames_marched_ == kFramesToHalt) shop_.send("stopMovement");
 
-    const bool held = walk_held();
-    halting_ = (halting_ || std::exchange(held_, held)) && !held;
     const auto passed = [&](float rest) { return rest != was && (rest - was) * (rest - x) <= 0; };
     if (halting_ && was != x && std::ranges::any_of(rests_, passed)) {
       halting_ = false;
@@ -39,18 +39,39 @@ class HaltAtRest : public Component {
   }
 
  private:
-  static bool walk_held() {
-    return std::ranges::any_of(std::array{"Forward", "Back"}, [](const char* name) {
-      return !find(name).get<TouchButton>().takes_presses();
-    });
-  }
-
   Object shop_;
   std::vector<float> rests_;  // the rig's x where a walk may stop
   float last_x_ = 0;
   int frames_marched_ = 0;
-  bool held_ = false;
-  bool halting_ = false;  // a walk button has been let go, and the walk goes on to a rest
+  bool halting_ = false;  // the finger has lifted, and the walk goes on to a rest
+};
+
+// On a walk button: a press on it walks on, and the lifting of that finger, wherever it is, asks
+// the rig to halt.
+class HaltOnLift : public Component {
+ public:
+  explicit HaltOnLift(Object rig) : rig_(rig) {}
+
+  void on_frame() override {
+    if (finger_) {
+      const Touch* touch = input().touch(*finger_);
+      if (touch != nullptr && touch->phase != TouchPhase::Ended) return;
+      finger_.reset();
+      rig_.get<HaltAtRest>().halt(true);
+      return;
+    }
+    if (!object().get<TouchButton>().running()) return;
+    for (const Touch& touch : input().touches()) {
+      if (touch.phase != TouchPhase::Began || touch.on_widget) continue;
+      if (object_under(touch.position) != object()) continue;
+      finger_ = touch.finger;
+      rig_.get<HaltAtRest>().halt(false);
+    }
+  }
+
+ private:
+  Object rig_;
+  std::optional<int> finger_;  // that pressed the button
 };
 
 void add_shelves(ShoppingManager& shop) {
@@ -116,13 +137,13 @@ Prop add_trolley(ShoppingManager& shop) {
   return cart;
 }
 
-// It walks for as long as it is held (the rig's HaltAtRest stops it), and is pointed out while a
-// wanted good lies that way.
+// It walks for as long as it is held, and is pointed out while a wanted good lies that way.
 Prop add_walk_button(const ShoppingManager& shop, std::string name, std::string message,
                      float side) {
   const Prop button = overlay().spawn(std::move(name)).at({side * 4.05f, -1.5f, kNextWaits.z});
   button.picture(art("walk"), order::kButton).sprite().pose.scale.x = side;
   make_button(button, shop.object(), {}).get<TouchButton>().TouchDown = message;
+  button.with<HaltOnLift>(shop.MoveCamera);
   return guide(button, Gesture::hold(), [&shop, side] {
     return std::ranges::any_of(shop.ShoppingItems, [&](const Object& good) {
       return good.has<Drag>() && (good.position().x - shop.MoveCamera.position().x) * side > 0;
