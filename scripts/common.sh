@@ -23,6 +23,12 @@ install_missing_packages() {
   done
   ((${#missing[@]} > 0)) || return 0
 
+  if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    echo "Missing: ${missing[*]}. Without sudo, have someone install them as root, with" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "or on another system their equivalents, and run this again." >&2
+    exit 1
+  fi
   echo "Installing ${missing[*]}"
   ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update
@@ -30,12 +36,40 @@ install_missing_packages() {
     apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
+# The presets compile through ccache, which keeps its cache in the home folder. Where that cannot be
+# written, ccache only runs the compiler.
+if command -v ccache >/dev/null; then
+  ccache_folder=$(ccache --get-config cache_dir)
+  mkdir -p "$ccache_folder" 2>/dev/null && [[ -w $ccache_folder ]] || export CCACHE_DISABLE=1
+fi
+
+# Build folders of the project's share one cache of baked assets, unless told otherwise.
+if [[ ! -v GLOOP_BAKE_CACHE ]]; then
+  bake_cache=${XDG_CACHE_HOME:-$HOME/.cache}/gloop-kitchen/bake
+  if mkdir -p "$bake_cache" 2>/dev/null && [[ -w $bake_cache ]]; then
+    export GLOOP_BAKE_CACHE=$bake_cache
+  fi
+fi
+
+# Mesa keeps the shaders that it compiles for the game and its tools in the build folder.
+export MESA_SHADER_CACHE_DIR=$PWD/build/mesa-shader-cache
+
+# Cache options (-DNAME=VALUE) that `build` sets up its folders with.
+configure_options=()
+
 # build PRESET FOLDER TARGET...: configures again if a target is unknown, as the tests are when
-# their packages were installed after the folder was set up.
+# their packages were installed after the folder was set up, or if the folder was set up without
+# configure_options.
 build() {
-  local preset=$1 folder=$2
+  local preset=$1 folder=$2 option configured=0
   shift 2
-  [[ -f $folder/build.ninja ]] && ninja -C "$folder" -t query "$@" >/dev/null 2>&1 ||
-    cmake --preset "$preset"
+  if [[ -f $folder/build.ninja ]] && ninja -C "$folder" -t query "$@" >/dev/null 2>&1; then
+    configured=1
+    for option in "${configure_options[@]}"; do
+      option=${option#-D}
+      grep -qx "${option%%=*}:[A-Z]*=${option#*=}" "$folder/CMakeCache.txt" || configured=0
+    done
+  fi
+  ((configured)) || cmake --preset "$preset" "${configure_options[@]}"
   cmake --build "$folder" --parallel "$jobs" --target "$@"
 }

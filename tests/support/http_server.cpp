@@ -24,6 +24,16 @@ HttpServer::HttpServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
     throw std::runtime_error("cannot listen on the loopback interface");
   }
   port_ = ntohs(address.sin_port);
+  // Where the loopback interface is down, as in a fresh network namespace, the server can listen
+  // and nobody can reach it: the tests would then only see the client fail to connect.
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  const bool reached = connect(probe, plain, length) == 0;
+  close(probe);
+  if (!reached) {
+    throw std::runtime_error(
+        "cannot connect to 127.0.0.1: the loopback interface is missing or down (ip link set lo "
+        "up), and the tests of the network need it");
+  }
   acceptor_ = std::thread([this] {
     for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0;) {
       connections_.emplace_back([this, connection] {

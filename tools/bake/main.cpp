@@ -1,5 +1,7 @@
 // Turns the sources in assets/ into what the game loads. docs/assets.md describes both forms.
 
+#include <stdlib.h>
+
 #include <algorithm>
 
 #include "build_jobs.h"
@@ -76,6 +78,9 @@ int run(const Words& args) {
 }  // namespace gloop::bake
 
 int main(int argc, char** argv) {
+  // FluidSynth opens SDL's sound at start, even to write a file, and that would reach for a sound
+  // server and leave its traces in the home folder and in /tmp.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   try {
     return gloop::bake::run({argv + 1, argv + argc});
   } catch (const std::exception& error) {

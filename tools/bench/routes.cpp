@@ -23,6 +23,7 @@ struct SceneTimes {
   std::vector<double> frames;
   std::vector<double> work;     // the processor time of each of the frames, over all threads
   std::vector<double> changes;  // the frames that built the scene and loaded its pictures
+  double slowest_drawing = 0;   // of the slowest change: its drawing, which loads the pictures
 
   double slow_frame() const { return percentile(frames, 99); }
   double slowest_change() const { return percentile(changes, 100); }
@@ -48,14 +49,16 @@ void time_frames(Playthrough& playthrough, const fs::path& recording, int stride
     const int now_loaded = playthrough.world().scenes_loaded();
     const bool changed = std::exchange(loads, now_loaded) != now_loaded;
     if (changed || frame_count() % stride == 0) {
+      const double step = watch.lap();
       playthrough.screen().draw();
-      const double time = watch.lap();
+      const double drawing = watch.lap();
       SceneTimes& times = times_of(scenes, scene_name());
       if (!changed) {
-        times.frames.push_back(time);
+        times.frames.push_back(step + drawing);
         times.work.push_back(processor_time() - work_before);
       } else if (frame_count() > 1) {  // the very first frame belongs to the start
-        times.changes.push_back(time);
+        if (step + drawing > times.slowest_change()) times.slowest_drawing = drawing;
+        times.changes.push_back(step + drawing);
       }
     }
     if ((frame_count() + 1) % stride == 0) work_before = processor_time();
@@ -97,6 +100,17 @@ void name_worst(std::string_view title, std::vector<SceneTimes> scenes,
   fmt::print("\n");
 }
 
+// Where the time of the slowest changes goes: the game's step builds the scene, and the drawing
+// loads the pictures that it shows and names.
+void name_slowest_changes(std::vector<SceneTimes> scenes) {
+  std::ranges::sort(scenes, std::greater(), &SceneTimes::slowest_change);
+  fmt::print("  of which drawing:");
+  for (const SceneTimes& times : std::span(scenes).first(std::min(kWorstNamed, scenes.size()))) {
+    fmt::print("  {} {:.1f}", times.scene, times.slowest_drawing);
+  }
+  fmt::print("\n");
+}
+
 }  // namespace
 
 void time_routes(const std::vector<fs::path>& recordings, int stride) {
@@ -121,6 +135,7 @@ void time_routes(const std::vector<fs::path>& recordings, int stride) {
   fmt::print("\n");
   name_worst("Slowest frames (99%)", scenes, &SceneTimes::slow_frame);
   name_worst("Slowest changes", scenes, &SceneTimes::slowest_change);
+  name_slowest_changes(scenes);
   const auto& [speed, route] = *routes_by_speed.begin();
   fmt::print("Without drawing:  {:.0f} times real time over all, and slowest {} at {:.0f}\n",
              played / taken, route, speed);

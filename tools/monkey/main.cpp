@@ -83,15 +83,17 @@ bool memory_is_level(const Options& options) {
   // change over 20,000 of them. A tour too short to tell such a leak from the noise says level.
   constexpr double kLeeway = 4 << 20;
   constexpr int kMostSamples = 60;
-  const auto samples =
-      tour_scenes(options.scene_changes, std::min(options.scene_changes, kMostSamples),
-                  options.seed, options.drawing);
-  for (const MemorySample& sample : samples) {
+  // A long tour takes minutes: each sample shows as it is taken.
+  const auto show = [](const MemorySample& sample) {
     fmt::print(
         "{:6} scene changes {:8} kB of heap {:8} kB free in it {:8} kB resident {:6} objects\n",
         sample.scene_changes, sample.heap_bytes / 1024, sample.heap_free / 1024,
         sample.resident_bytes / 1024, sample.objects);
-  }
+    std::fflush(stdout);
+  };
+  const auto samples =
+      tour_scenes(options.scene_changes, std::min(options.scene_changes, kMostSamples),
+                  options.seed, options.drawing, show);
   // A leak grows all the way. A cache fills once, though that may be late: the bloom's shaders are
   // not built until the random player happens to switch the glow on. So the growth is fitted over
   // each of the later thirds, and one that stays within the leeway will do.

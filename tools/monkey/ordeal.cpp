@@ -114,7 +114,8 @@ std::vector<std::string> play_from_routes(const std::string& scene, std::span<co
 }
 
 std::vector<MemorySample> tour_scenes(int scene_changes, int sample_count, std::uint64_t seed,
-                                      bool drawing) {
+                                      bool drawing,
+                                      const std::function<void(const MemorySample&)>& taken) {
   const std::vector<std::string> scenes = built_scenes();
   Recorder recorder(seed);
   recorder.keep_nothing();  // it would grow by 2 kB a scene change, and hold on to more
@@ -142,6 +143,7 @@ std::vector<MemorySample> tour_scenes(int scene_changes, int sample_count, std::
                        .heap_free = heap.fordblks,
                        .resident_bytes = resident_bytes(),
                        .objects = playthrough.world().hierarchy.object_count()});
+    taken(samples.back());
   }
   return samples;
 }

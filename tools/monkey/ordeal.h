@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,8 +43,10 @@ struct Growth {
 Growth growth_over(std::span<const MemorySample> samples, std::size_t MemorySample::*measure);
 
 // Lets a Monkey play half a second of one scene after another, and measures on the main menu
-// `samples` times, evenly spread. `drawing` also takes every scene through the renderer.
+// `samples` times, evenly spread. `drawing` also takes every scene through the renderer. `taken`
+// hears of each sample as soon as it is taken.
 std::vector<MemorySample> tour_scenes(int scene_changes, int samples, std::uint64_t seed,
-                                      bool drawing);
+                                      bool drawing,
+                                      const std::function<void(const MemorySample&)>& taken);
 
 }  // namespace gloop

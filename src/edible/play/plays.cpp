@@ -65,8 +65,10 @@ void add_flop(const Prop& set, const Prop& heap) {
 }
 
 void add_splashes(const Prop& set) {
+  // A splash flies off as the strand snaps, spins and fades within a second: it is drawn with the
+  // effects, in front of everything, wherever on the table it lands.
   const auto splash = [](std::string_view look) {
-    return spawn("Splash").scaled(0).picture(art("splash", look), order::kGlob).as_template();
+    return spawn("Splash").scaled(0).picture(art("splash", look), order::kEffects).as_template();
   };
   SplashInstans& splashes = set.add<SplashInstans>();
   splashes.Splash = splash("toasted");
@@ -137,8 +139,9 @@ Play racket_play(std::string_view look) {
   const Prop set = spawn("Hit");
   add_plate(set, kPuddlePlace);
   const Prop strand = add_table_slime(set, art("puddle", look), art("strand", look));
+  // Its handle reaches up to the left, away from the next button at the top right.
   const Prop racket =
-      set.spawn("Racket").at({0, 0.55f}).picture(art("racket")).box({3.9f, 1.4f}, {0.7f, 0.2f});
+      set.spawn("Racket").at({0, 0.55f}).picture(art("racket")).box({3.9f, 1.4f}, {-0.7f, 0.2f});
   guide(racket, Gesture::drag_to({0.5f, -1.3f}));
 
   if (in_sugar_play()) {
@@ -157,9 +160,9 @@ Play racket_play(std::string_view look) {
     }
   }
   return {set,
-          {{art("puddle", look), {-0.2f, -0.55f}, 0.34f},
-           {art("strand", look), {-0.2f, 0.45f}, 0.36f},
-           {art("racket_slimed", look), {-0.2f, 0.48f}, 0.48f}}};
+          {{art("puddle", look), {0.3f, -0.55f}, 0.34f},
+           {art("strand", look), {0.3f, 0.45f}, 0.36f},
+           {art("racket_slimed", look), {0.3f, 0.48f}, 0.48f}}};
 }
 
 Play print_play(std::string_view look) {

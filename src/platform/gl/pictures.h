@@ -1,10 +1,13 @@
 #pragma once
 
+#include <deque>
+#include <future>
 #include <map>
 #include <span>
 #include <vector>
 
 #include "engine/core/assets.h"
+#include "platform/gl/bitmap.h"
 #include "platform/gl/handle.h"
 #include "platform/gl/outline.h"
 
@@ -27,6 +30,17 @@ class Pictures {
   // Loads what is missing or too coarse, on several threads. A file that cannot be read is logged
   // and draws nothing.
   void load(std::span<const Use> uses);
+  // Has what is missing or too coarse decoded in the background, for load_some() to take up. A
+  // picture that is drawn first is loaded at once, as fine as both uses call for.
+  void load_later(std::span<const Use> uses);
+  // Decodes a picture that is likely to be wanted at its finest, and keeps it until a use asks
+  // for just that.
+  void decode_ahead(Sprite picture);
+  // Takes up the pictures decoded in the background, for about `milliseconds`, and starts more.
+  void load_some(double milliseconds);
+  // How many are waiting to be taken up.
+  std::size_t waiting() const { return waiting_.size(); }
+  // Also forgets the waiting pictures that are not among `uses`.
   void free_all_but(std::span<const Use> uses);
 
   // For loaded pictures. The empty Sprite is plain white.
@@ -43,10 +57,28 @@ class Pictures {
     bool opaque = false;
     bool lasting = false;  // the font: most scenes use it, and it is slow to load
   };
+  struct Decoded {
+    std::vector<Bitmap> sizes;
+    Outline outline;
+  };
+  // A picture to be loaded in the background, and its decoding once it has begun.
+  struct Waiting {
+    Sprite picture;
+    float density;
+    std::future<Decoded> decoded;
+  };
   float file_density(Use use) const;
+  bool loaded(Sprite picture, float density) const;
+  // Starts decoding on a thread of its own.
+  static std::future<Decoded> decode(Sprite picture, float density);
+  void install(Sprite picture, std::future<Decoded>& decoded);
+  void begin_decoding();
 
   float view_density_ = 0;
-  std::map<int, Entry> entries_;  // by Sprite::id()
+  std::map<int, Entry> entries_;                 // by Sprite::id()
+  std::deque<Waiting> waiting_;                  // in the order asked for
+  std::vector<Waiting> spares_;                  // from decode_ahead()
+  std::vector<std::future<Decoded>> abandoned_;  // decodings that nobody waits for any more
 };
 
 }  // namespace gloop::gl

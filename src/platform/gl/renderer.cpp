@@ -19,6 +19,9 @@ ImageEffect* running_image_effect() {
   return effect != nullptr && effect->running() ? effect : nullptr;
 }
 
+// Milliseconds a frame for taking up the pictures decoded in the background.
+constexpr double kBackgroundLoading = 2;
+
 float area_of(Sprite picture) { return picture.bounds().width() * picture.bounds().height(); }
 
 // Those of a scene's pictures that are loaded before they show: the smallest, up to a limit. What
@@ -97,6 +100,7 @@ void Renderer::draw_scene(const Viewport& viewport) {
 }
 
 // A new scene gets the pictures that its builder named, so that they do not hold up a later frame.
+// Those that it does not draw yet come from the background over the next frames.
 void Renderer::load_pictures(float density) {
   std::vector<Pictures::Use> uses;
   for (const Batch& batch : list_.batches) {
@@ -112,13 +116,23 @@ void Renderer::load_pictures(float density) {
 
   const std::vector<Sprite> named = catalog::take_named_sprites();
   const int scene = World::current().scenes_loaded();
+  std::vector<Pictures::Use> ahead;
   if (std::exchange(run_state<ShownScene>().count, scene) != scene) {
-    for (Sprite picture : worth_loading_ahead(named)) uses.push_back({picture, density});
-    pictures_.free_all_but(uses);
+    for (Sprite picture : worth_loading_ahead(named)) ahead.push_back({picture, density});
+    std::vector<Pictures::Use> kept = uses;
+    kept.insert(kept.end(), ahead.begin(), ahead.end());
+    pictures_.free_all_but(kept);
     masks_.clear();
   }
+  if (!asked_for_font_) {
+    asked_for_font_ = true;
+    for (const char* name : {"font/fill", "font/outline"}) pictures_.decode_ahead(Sprite(name));
+  }
   pictures_.set_view_density(density);
+  // First, so that what shows now and was named is loaded as fine as both of its uses call for.
+  pictures_.load_later(ahead);
   pictures_.load(uses);
+  pictures_.load_some(kBackgroundLoading);
 }
 
 bool Renderer::opaque(const Batch& batch) const {

@@ -37,6 +37,7 @@ class Renderer {
   void use_program(const Batch& batch, const Viewport& viewport);
 
   const bool software_ = is_software();
+  bool asked_for_font_ = false;  // it is decoded from the start, as most scenes use it
   DrawList list_;
   Pictures pictures_;
   Masks masks_;

@@ -12,8 +12,9 @@ namespace {
 constexpr Folder art = kFootballArt;
 
 constexpr const char* kDesigns[] = {"classic", "rose", "sky", "sunny", "lime", "tiger", "berry"};
-constexpr Vec2 kSlimeAt{-2, -0.95f};
-constexpr Vec2 kPanAt{2.1f, -0.35f};
+constexpr Vec2 kSlimeAt{-2.1f, -0.95f};
+constexpr Vec2 kPanAt{1.95f, -0.35f};  // its handle clear of the right edge
+constexpr Vec3 kNextWaitsHigh = next_waits_at(2.35f);
 constexpr Vec2 kPlacesInPan[EatScript3::kPlacesInPan] = {
     {-0.4f, 0.5f}, {0.6f, 0.45f}, {-0.6f, -0.15f}, {0.4f, -0.2f}};
 
@@ -57,8 +58,11 @@ void add_slime(const Prop& table, const Object& controller) {
   taps.Main = table;
   taps.Poke = spawn("Poke").sound(sfx("poke"));
   taps.POKE1 = spawn("POKE1").sound(sfx("boing"));
-  taps.Next1 = guide(next_button("Next1", controller, "NextBtn"), Gesture::tap());
-  taps.Next2 = guide(next_button("Next2", controller, "NextBtn1"), Gesture::tap());
+  // Both come in high on the right, over the wall, clear of the slime and the pan.
+  taps.Next1 =
+      guide(next_button("Next1", controller, "NextBtn").at(kNextWaitsHigh), Gesture::tap());
+  taps.Next2 =
+      guide(next_button("Next2", controller, "NextBtn1").at(kNextWaitsHigh), Gesture::tap());
   taps.hand = hint_hand("hand", kSlimeAt).hidden();
   guide(slime, Gesture::tap(), [] { return !game().Football1; });
 }

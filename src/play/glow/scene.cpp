@@ -40,7 +40,9 @@ void add_bulb() {
   bloom.disable();
 
   const Prop bulb = spawn("Bulb").at({-0.2f, 2.3f, -3}).picture(art("bulb_off"), order::kButton);
-  Glowbtnscript& button = with_feedback(bulb).add<Glowbtnscript>();
+  // It hangs by its cord from above the view; presses are taken on the lamp, not up the cord.
+  bulb.box({1.44f, 1.34f}, {0, -0.05f});
+  Glowbtnscript& button = bulb.with<TouchButton>().add<Glowbtnscript>();
   button.Bulbs = {art("bulb_on"), art("bulb_off")};
   button.Cam = eye;
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/widgets.h"
 #include "kit/jellies.h"
 #include "kit/kit.h"
+#include "kit/list_cues.h"
 #include "play/jelly/jelly_script.h"
 #include "play/jelly/shapes.h"
 #include "shell/game_manager.h"
@@ -85,11 +86,20 @@ void add_lock(const Prop& card, int number) {
   card.get<Button>().interactable = false;
 }
 
+// Three cards in the window with a little room at its ends, so that the list rests on three whole
+// places and the fourth stays out of sight; arrows over the panel's rim say that there are more.
+constexpr float kPlaceCell = 2.75f;
+constexpr int kPlacesShown = 3;
+constexpr Vec2 kPlacesWindow{kPlaceCell * kPlacesShown + 0.15f, 2.5f};
+constexpr float kPlacesCueBeyond = 0.22f;
+
 void add_places_panel(jellyscript& scene) {
-  const Prop panel = add_panel(spawn("Places").at({0, -0.4f}), {8.6f, 2.6f}, order::kPanel);
-  panel.add<Blocker>(Rect::around({}, {8.6f, 2.6f}));
+  const Vec2 size = kPlacesWindow + Vec2{0.2f, 0.1f};
+  const Prop panel = add_panel(spawn("Places").at({0, -0.4f}), size, order::kPanel);
+  panel.add<Blocker>(Rect::around({}, size));
+  const Prop places = panel.spawn("P");
   ScrollView& list =
-      add_scroll_view(panel.spawn("P"), Rect::around({}, {8.4f, 2.5f}), Scrolls::Horizontally);
+      add_scroll_view(places, Rect::around({}, kPlacesWindow), Scrolls::Horizontally);
   for (int place = 0; place < jellyscript::kPlaces; ++place) {
     const Prop card = list.content().spawn("Place" + std::to_string(place));
     card.picture(art("frame"), order::kPanel + 3).with<Button>(scene.object(), "PanelBtn", place);
@@ -101,7 +111,8 @@ void add_places_panel(jellyscript& scene) {
     scene.Scenebuttons.at(place) = card;
     if (place > 0) add_lock(card, place);
   }
-  list.lay_out_row({2.9f, 2.4f});
+  list.lay_out_row({kPlaceCell, 2.4f});
+  add_more_cues(places, kPlacesCueBeyond, order::kButton);
 
   const Prop cross = panel.spawn("Cross").at({3.95f, 1.6f});
   cross.picture(kButtons("close"), order::kButton).with<Button>(scene.object(), "CrossButton");

@@ -47,9 +47,10 @@ void pop_up(const char* name, Sprite picture, Vec2 at, float size, std::vector<S
 void encore(const SquishyToy& scene) {
   pop_up("Heap", Folder{"play/hand_slime"}("heap", kOozes.at(scene.RandomNumber)), {0, -2.2f}, 0.5f,
          squishes());
-  pop_up("Rested toy", scene.BeforeQuish.at(scene.ToysNumber), {-2.85f, -2}, 0.46f,
+  // The toy and the coins sit out at the ends of the rug, clear of the end buttons above.
+  pop_up("Rested toy", scene.BeforeQuish.at(scene.ToysNumber), {-3.1f, -2.05f}, 0.46f,
          {sfx("rubber"), sfx("boing")});
-  pop_up("Hoard", art("hoard"), {2.8f, -2.1f}, 1, {sfx("coin")});
+  pop_up("Hoard", art("hoard"), {3, -2.1f}, 1, {sfx("coin")});
 }
 
 Clip spring() {

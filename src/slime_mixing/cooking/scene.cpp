@@ -155,7 +155,8 @@ void build_cooking() {
   add_tools();
   pot.get<SoupPot>().saucepan = add_serving();
   const Prop next = next_button("Next", cue([] { load_scene("Playroom"); }), "Go");
-  guide(next.at(next_waits_at(1.35f)), Gesture::tap());
+  // It comes in on the wall, between the place mat's corner and the window.
+  guide(next.at(next_waits_at(1.85f)), Gesture::tap());
 }
 
 }  // namespace gloop

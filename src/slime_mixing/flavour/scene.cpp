@@ -71,7 +71,8 @@ void build_flavour() {
   spawn("Runner").at({0, -1.5f}).picture(kMixingArt("tissue_spread"), order::kTable);
   add_choice(scene);
   add_pan(scene);
-  hidden_next_button("next", 3.82f, scene.object(), "Next");
+  // High on the right, above the runner and out of the stirring spoon's way.
+  hidden_next_button("next", 3.82f, scene.object(), "Next").at({3.82f, 0.85f, kNextWaits.z});
 }
 
 }  // namespace gloop

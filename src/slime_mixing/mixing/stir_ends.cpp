@@ -8,11 +8,11 @@
 namespace gloop {
 namespace {
 
-// The end of a stir in the frying pan: the spoon leaves, and "next" shows.
-void finish_pan_stir(std::string_view tool, std::string_view sound) {
+// The end of a stir in the frying pan: the spoon leaves in `seconds`, and "next" shows.
+void finish_pan_stir(std::string_view tool, std::string_view sound, float seconds = 1) {
   const Object spoon = find(tool);
   spoon.remove<DragBase>();
-  spoon.move_x(8, 1);
+  spoon.move_x(8, seconds);
   reveal(find("next"));
   zembra::particles_1();
   find(sound).audio().pause();
@@ -33,7 +33,9 @@ void MixingStop::Stopmixing() {
 
 void MixingStop::ColorMixingStop() {
   stop_look(object());
-  finish_pan_stir("SpoonA", "SpoonSound");
+  // The flavour's next shows high on the right, where the spoon goes past: it whisks away before
+  // the button has settled.
+  finish_pan_stir("SpoonA", "SpoonSound", 0.4f);
 }
 
 }  // namespace gloop

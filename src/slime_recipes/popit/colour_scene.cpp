@@ -58,7 +58,8 @@ Prop add_hand() {
       .at({kPopColours[1].bowl_x, 6.5f})
       .scaled(0.85f)
       .picture(kProps("kneading_hand"), order::kItem + 1)
-      .box({1.2f, 5}, {0, -0.4f})
+      // The hand and the cuff take presses; the sleeve above runs on out of view.
+      .box({1.2f, 3.6f}, {0, -1.1f})
       .with<DragNew1>()
       .with<HandCol>()
       .off<HandCol>();

@@ -8,7 +8,7 @@ namespace gloop {
 namespace {
 
 constexpr Folder art = kPopitArt;
-constexpr Vec2 kMouldPlace{-1.7f, -0.65f};
+constexpr Vec2 kMouldPlace{-1.7f, -0.75f};
 
 // The alpha of the mask's picture falls along each row at the pace at which the cutoff does in
 // this time, so the slime's end keeps up with the nozzle.
@@ -47,7 +47,7 @@ Object lay_out_bag(int row) {
 
 Prop add_bag(int row, const PopFinal& scene) {
   std::vector<Vec3> path = piping_path(row);
-  const Prop bag = spawn("Bag").at(path.front()).turned(-32);
+  const Prop bag = spawn("Bag").at(path.front()).scaled(0.9f).turned(-32);
   path.erase(path.begin());
   bag.picture(art("piping_bag", kRows[row].palette), order::kItem).touch_box().with<Touchable>();
 

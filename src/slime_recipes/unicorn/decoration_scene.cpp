@@ -5,7 +5,6 @@
 #include "engine/widgets/widgets.h"
 #include "kit/kit.h"
 #include "shared/drag_item.h"
-#include "shared/steps.h"
 #include "shell/game_manager.h"
 #include "slime_recipes/unicorn/drag_horse.h"
 #include "slime_recipes/unicorn/horse_complete.h"
@@ -17,6 +16,12 @@ constexpr Folder art{"slime_recipes/unicorn"};
 
 constexpr Vec2 kUnicornPlace{0.35f, -0.2f};
 constexpr int kCarriedOrder = order::kPanel + 5;
+
+// High on the right, in the sky between the outline and the edge: clear of the basket below, and
+// of the parts in the child's hand. The pony button comes to the same height when it is all done.
+constexpr Vec2 kNextRests{4, 1.1f};
+constexpr float kShelfLeaves = 0.4f;  // seconds
+constexpr float kNextGrows = 0.4f;
 
 struct Piece {
   const char* name;  // of its picture and its spot, and the tag of its copies
@@ -68,9 +73,10 @@ class ShrinkingList : public Component {
       tile.set_position(from);
     }
     if (staying.empty()) {
-      // Its work done, the empty shelf leaves at once, before "next" comes.
-      object().move_x(-7, 0.4f).ease(Ease::InQuad);
-      slide_in("next", 4.07f, Ease::InOutBack);
+      // Its work done, the empty shelf leaves at once. Once it has gone, "next" grows where it
+      // rests, whole from the first frame, rather than sliding in over the edge of the view.
+      object().move_x(-7, kShelfLeaves).ease(Ease::InQuad);
+      find("next").scale_to({1, 1, 1}, kNextGrows).ease(Ease::OutBack).delay(kShelfLeaves);
     }
   }
 };
@@ -170,9 +176,10 @@ void build_unicorn_decoration() {
   end_buttons(finish.spawn("End buttons").at({-3.9f, 0.1f}), scene.object(), "Btnss", {.store = 3});
   scene.horseANIII = finish;
 
-  // "next" keeps clear of the basket.
-  guide(next_button("next", scene.object(), "Next").at(next_waits_at(0.3f)), Gesture::tap());
-  const Prop fly = spawn("next1").at(kNextWaits).scaled(0.92f).clip(pulse());
+  const Prop next = next_button("next", scene.object(), "Next");
+  guide(next.at({kNextRests.x, kNextRests.y, kNextWaits.z}).scaled(0), Gesture::tap());
+  // Its x is fixed by its slide; small enough that it stays whole at the edge as it pulses.
+  const Prop fly = spawn("next1").at(next_waits_at(kNextRests.y)).scaled(0.85f).clip(pulse());
   fly.picture(Sprite("play/pony_flight/button"), order::kButton);
   guide(make_button(fly, scene.object(), "UnicornFlyBtn"), Gesture::tap());
 }

@@ -10,8 +10,9 @@ namespace {
 
 constexpr Folder art{"slime_recipes/watermelon_stretch"};
 
-// So wide that the slice, pulled as high as it goes, still shows after the zoom.
-constexpr float kCameraSize = 7.15f;
+// So wide that the slice, pulled as high as it goes, still shows whole after the zoom, with room
+// above it.
+constexpr float kCameraSize = 7.6f;
 constexpr float kStrandFoot = -1.9f;
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
+
+#include "engine/core/object.h"
 
 #include "routes/support/stillness.h"
 
@@ -15,6 +18,10 @@ class EdgeWatch {
   void after_frame();
 
  private:
+  struct Pictures;
+  void gather(const Object& object, const std::string& name, Pictures& pictures);
+  std::optional<Rect> whole_picture(const Object& object, const std::string& name);
+
   Stillness stillness_;
   std::set<std::string> reported_;
 };

@@ -23,16 +23,8 @@ constexpr float kGrace = 0.05f;
 const std::map<std::string, std::string>& known_landings() {
   static const std::map<std::string, std::string> scenes{
       {"0.CashRegistery", "the replay button rests on the customer"},
-      {"0.Football", "both next buttons rest on the pan"},
-      {"3.Playing", "the hitting mode's next rests on the racket"},
-      {"4.Playing", "the hitting mode's next rests on the racket"},
-      {"5.OreoPlaying", "the hitting mode's next rests on the racket"},
       {"7CashRegister", "the badge rests on the monitor, next on the shopper"},
       {"AirportEntrance", "the badge rests on the door, scanner and belt, next on the body check"},
-      {"Cooking", "next rests on the corner of the table mat"},
-      {"Dotsplaying", "next rests on the rind of the slime"},
-      {"FlavMixing", "next rests on the table runner"},
-      {"SquishyToy", "the end home button rests on the toy"},
       {"TicketDesk", "the badge and next rest on the printer and its ticket"},
       {"VisaDesk", "the badge rests on the lectern and passport, next on the ink pad"},
   };

@@ -23,7 +23,6 @@ constexpr float kRounding = 0.01f;
 const std::map<std::string, std::string> kExceptions = {
     {"0.AntiStress",
      "the slime list and the sound rows rest with their last entry cut at the bottom"},
-    {"JellyPlay", "the places rest with one cut by each side of the view"},
     {"HalloweenToppings",
      "the shelf's lowest tile takes presses down to -2.72, where a wrist rests"},
     {"MermaidToppings", "the shelf's lowest tile takes presses down to -2.72, where a wrist rests"},

@@ -28,20 +28,20 @@ Vec2 spot_on_slime(int number) {
 
 // All that the hand draws, the parts beyond the view too, in view units.
 std::optional<Rect> whole_drawing(const Object& hand) {
-  std::vector<Object> parts = hand.children();
-  parts.push_back(hand);
   std::optional<Rect> whole;
-  for (const Object& part : parts) {
+  const auto include = [&whole](const Object& part) {
     const SpriteRenderer* picture = part.try_get<SpriteRenderer>();
-    if (!part.active() || picture == nullptr || !picture->running()) continue;
+    if (!part.active() || picture == nullptr || !picture->running()) return;
     const std::optional<Rect> area = picture->visible_area();
-    if (!area) continue;
+    if (!area) return;
     const Rect shown = view_bounds(part, *area);
     whole =
         whole
             ? whole->including({shown.left, shown.bottom, 0}).including({shown.right, shown.top, 0})
             : shown;
-  }
+  };
+  include(hand);
+  for (const Object& part : hand.children()) include(part);
   return whole;
 }
 

@@ -1,5 +1,6 @@
 #include "routes/support/unicorn.h"
 
+#include "drive/survey.h"
 #include "routes/support/menus.h"
 #include "routes/support/mixing.h"
 
@@ -48,6 +49,23 @@ void dress_unicorn(Child& child) {
     child.drag("offer " + piece, find(piece).position().xy());
     EXPECT_TRUE(find(piece).sprite().enabled()) << piece;
   }
+  // "next" shows only once the list has gone, and whole from its first frame in view, until it
+  // rests.
+  bool cut = false;
+  bool with_the_list = false;
+  Vec2 last;
+  child.wait_until("next comes to rest", [&] {
+    const Object next = find("next");
+    const Rect drawn = view_bounds(next, *next.sprite().visible_area());
+    const bool still = view_position(next) == std::exchange(last, view_position(next));
+    if (drawn.width() < 0.01f || drawn.intersect(kView).empty()) return false;
+    cut = cut || drawn.intersect(kView) != drawn;
+    const std::optional<Rect> list = drawn_area_with_children(find("P"));
+    with_the_list = with_the_list || (list && !list->intersect(kView).empty());
+    return still && child.can_touch("next");
+  });
+  EXPECT_FALSE(cut) << "next is cut by the edge of the view as it comes";
+  EXPECT_FALSE(with_the_list) << "next comes while the list still shows";
   child.tap("next");
   child.wait_to_see("Living unicorn");
   EXPECT_FALSE(child.sees("reff"));

@@ -1,0 +1,26 @@
+# Part of the install, before any file: adds to the file `record` each folder that the install is
+# about to make, so that uninstall.cmake can remove them again. `folders` are relative to the prefix.
+# As in the install's manifest, the folders are recorded without DESTDIR, which the first line names.
+set(destdir "$ENV{DESTDIR}")
+set(new "")
+if(EXISTS "${record}")
+  file(STRINGS "${record}" noted)
+  list(POP_FRONT noted first)
+  if(first STREQUAL "DESTDIR=${destdir}")
+    set(new ${noted})
+  endif()
+endif()
+foreach(folder IN LISTS folders)
+  cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE)
+  while(NOT IS_DIRECTORY "${destdir}${folder}")
+    cmake_path(GET folder PARENT_PATH parent)
+    if(parent STREQUAL folder)  # never the root, even of a DESTDIR that is not there yet
+      break()
+    endif()
+    list(APPEND new "${folder}")
+    set(folder "${parent}")
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES new)
+list(JOIN new "\n" text)
+file(WRITE "${record}" "DESTDIR=${destdir}\n${text}\n")
