@@ -130,6 +130,20 @@ Prop add_scanner() {
   return scanner;
 }
 
+// Once the bill is paid the search has done its work: the screen clears beside the bill, and the
+// rosette and the next button come onto it, clear of the belt, the printer and the shopper.
+void add_end_screen(CashRItemDetection& detection, CashRegM& till, const Prop& monitor) {
+  const Prop rosette = add_done_sign({}, true, 0.72f).under(monitor).at({-1.7f, 0.15f});
+  const Prop next = add_waiting_next({}, till.object(), "NextClick").under(monitor);
+  detection.Indicator = rosette;
+  detection.NextBt = next.at({-0.05f, 0, kNextWaits.z});
+  const std::vector<Object> done{till.InputSearch, till.AddtoBillBt, till.TickCross};
+  monitor.with<Once>([rosette] { return rosette.active(); },
+                     [done] {
+                       for (const Object& part : done) part.scale_to({0, 0}, 0.15f);
+                     });
+}
+
 }  // namespace
 
 void build_checkout() {
@@ -149,8 +163,7 @@ void build_checkout() {
 
   auto& detection = scanner.add<CashRItemDetection>();
   detection.SearchField = till.InputSearch;
-  detection.Indicator = add_done_sign({-1.9f, 1.7f});
-  detection.NextBt = add_waiting_next({4.12f, -1.6f}, till.object(), "NextClick");
+  add_end_screen(detection, till, monitor);
 }
 
 }  // namespace gloop

@@ -18,16 +18,14 @@ constexpr int kFramesBetweenLooks = 5;
 constexpr int kFramesAtRest = 15;  // before it counts as landed, which a quick tap may cut short
 // Soft edges and the pulse of a waiting button may touch a neighbour by this much.
 constexpr float kGrace = 0.05f;
+// What moves this far between two looks is passing by, like a customer walking in from an edge or
+// a receipt thrown to a wallet, and not what a button at rest has landed on. A bob or a sway is
+// slower.
+constexpr float kPassing = 0.1f;
 
 // Scenes of which the landing is known to be wrong, and why; each is someone's to mend.
 const std::map<std::string, std::string>& known_landings() {
-  static const std::map<std::string, std::string> scenes{
-      {"0.CashRegistery", "the replay button rests on the customer"},
-      {"7CashRegister", "the badge rests on the monitor, next on the shopper"},
-      {"AirportEntrance", "the badge rests on the door, scanner and belt, next on the body check"},
-      {"TicketDesk", "the badge and next rest on the printer and its ticket"},
-      {"VisaDesk", "the badge rests on the lectern and passport, next on the ink pad"},
-  };
+  static const std::map<std::string, std::string> scenes{};
   return scenes;
 }
 
@@ -112,11 +110,21 @@ void LandingWatch::after_frame() {
   if (frame_count() % kFramesBetweenLooks != 0) return;
   if (known_landings().contains(scene_name())) return;
   const std::vector<Object> objects = active_objects();
+  const auto key = [](const Object& object) {
+    return fmt::format("{}: {}", scene_name(), path_of(object));
+  };
+  std::map<std::string, Vec2> seen;  // where each thing shows in this look
+  for (const Object& object : objects) seen.emplace(key(object), view_position(object));
+  const auto passing = [&](const Object& other) {
+    const std::string name = key(other);
+    const auto before = last_seen_.find(name);
+    return before != last_seen_.end() && (before->second - seen.at(name)).length() > kPassing;
+  };
   for (const Object& button : objects) {
     if (!lands_at_end(button)) continue;
     const std::optional<Rect> area = drawn_area(button);
     if (!area) continue;
-    const std::string name = fmt::format("{}: {}", scene_name(), path_of(button));
+    const std::string name = key(button);
     if (stillness_.frames_still(name, view_position(button)) < kFramesAtRest ||
         !wholly_in_view(*area))
       continue;
@@ -125,7 +133,9 @@ void LandingWatch::after_frame() {
     for (const Object& other : objects) {
       if (other == button || related(button, other) || highest_order(other) < backing) continue;
       const std::optional<Rect> drawn = drawn_area(other);
-      if (drawn && !is_scenery(other, *drawn) && overlaps(*area, *drawn)) under.push_back(other);
+      if (drawn && !is_scenery(other, *drawn) && overlaps(*area, *drawn) && !passing(other)) {
+        under.push_back(other);
+      }
     }
     if (under.empty() || !reported_.insert(name).second) continue;
     std::vector<std::string> what;
@@ -134,6 +144,7 @@ void LandingWatch::after_frame() {
                                  fmt::join(what, ", "), frame_count());
   }
   stillness_.end_look();
+  last_seen_ = std::move(seen);
 }
 
 }  // namespace gloop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -9,13 +10,15 @@ namespace gloop {
 
 // Rides along with a route, and fails the test when a next button, an end button or a praise badge
 // has come to rest over something else that is drawn: a prop, a person or a control. Only the
-// backdrop and the effects (sparkles, confetti, the hint hand) may lie under or over it.
+// backdrop and the effects (sparkles, confetti, the hint hand) may lie under or over it, and what
+// passes by quickly.
 class LandingWatch {
  public:
   void after_frame();
 
  private:
   Stillness stillness_;
+  std::map<std::string, Vec2> last_seen_;  // where each thing showed at the last look
   std::set<std::string> reported_;
 };
 

@@ -12,6 +12,7 @@ constexpr std::array kForbidden{"scissors", "hammer", "cracker", "lotion", "batt
 constexpr int kDoorOrder = 5;
 constexpr int kMachineOrder = 12;
 constexpr int kOpenBagOrder = 20;
+constexpr Vec2 kDoorway{2.05f, 2.3f};  // between the open doors, above the body check
 
 Prop add_status(const Prop& prop) {
   return prop.picture({}, kMachineOrder + 4).clip(pulse()).off<SpriteRenderer, ClipPlayer>();
@@ -59,7 +60,7 @@ void add_luggage_scanner(EntranceManager& desk) {
 
 // A close look into the bag, which grows beside the scanner's screen, over the windows: the
 // scanner and the passenger stay in sight. The bin for what may not fly stands at the gate.
-Prop add_open_bag(const std::vector<Object>& closed) {
+Prop add_open_bag(const std::vector<Object>& closed, const Object& start) {
   const Prop bag = spawn("OpenBag").at({2.15f, 2.05f});
   for (int i = 0; i < kFaultyItems; ++i) {
     const Prop item = bag.spawn("Item" + std::to_string(i + 1)).tagged("Shop1");
@@ -68,6 +69,11 @@ Prop add_open_bag(const std::vector<Object>& closed) {
   }
   const Prop tray = spawn("Tray").at({3.26f, -1.91f}).picture(kAirport("tray"), kOpenBagOrder + 1);
   tray.trigger({2.2f, 2}, {0.45f, 0.2f}).with<FaultyLugDetection>();
+  // Once the bin holds all that may not fly, the post of the Start button, long done with, sinks
+  // into the floor while the bag closes, and leaves its place to the next button.
+  const Prop post = start.parent();
+  post.with<Once>([tray] { return tray.get<FaultyLugDetection>().FaultyCounter == kFaultyItems; },
+                  [post] { post.move_y(-6, 0.6f).ease(Ease::InBack).delay(1); });
   for (int i = 0; i < kFaultyItems; ++i) guide_to(bag.child(i), tray);
   for (std::size_t owner = 0; owner < closed.size(); ++owner) {
     bag.spawn("look")
@@ -92,8 +98,9 @@ void build_airport_entrance() {
 
   add_body_check(desk);
   add_luggage_scanner(desk);
-  desk.OpenBag = add_open_bag(desk.Bags);
-  desk.add_end_signs({0.6f, 1.2f}, scene_index() + 1, {4.05f, -0.35f});
+  desk.OpenBag = add_open_bag(desk.Bags, desk.OnBt);
+  // The rosette comes into the doorway, over the body check; the next button where Start stood.
+  desk.add_end_signs(kDoorway, scene_index() + 1, {0.56f, -1.45f}, 0.75f);
 }
 
 }  // namespace gloop

@@ -66,8 +66,9 @@ void build_ticket_desk() {
 
   add_screen(desk);
   add_tickets(desk);
-  // The next button stands as high as the visa desk's, clear of where a wrist rests.
-  desk.add_end_signs({3.2f, 2.15f}, scene_index() + 1, {4.05f, -1.85f});
+  // Over the window, as at the visa desk: the rosette where the ticket was filled in, above the
+  // printer, and the next button above the passenger.
+  desk.add_end_signs({3.55f, 2.32f}, scene_index() + 1, {1.0f, 2.35f}, 0.75f);
 }
 
 }  // namespace gloop

@@ -140,7 +140,9 @@ void build_visa_desk() {
   add_questions(desk);
   add_machines(desk);
   add_passport(desk);
-  desk.add_end_signs({3.3f, 2.1f}, scene_index() + 1, {4.05f, -1.85f});
+  // Over the window: the rosette above the lectern, and the next button above the passenger, where
+  // the face camera came down.
+  desk.add_end_signs({3.5f, 2.35f}, scene_index() + 1, {1.0f, 2.48f}, 0.75f);
 }
 
 }  // namespace gloop
