@@ -1,6 +1,7 @@
 #include "drive/survey.h"
 #include "roleplay/cash_register/calculator.h"
 #include "roleplay/checkout/cash_reg_m.h"
+#include "roleplay/goods.h"
 #include "routes/support/roleplay.h"
 
 namespace gloop {
@@ -95,12 +96,19 @@ TEST(CashRegister, TwoFingersOnOneKeyTypeThePriceOnce) {
   EXPECT_EQ(child.read("CalScreen"), price);
 }
 
-TEST(Supermarket, AWalkStopsWhereTheFingerLiftsAndTurnsRoundAtTheEnd) {
+// Let go, a walk goes on to the next good that the view centres on, where the view's edges fall
+// between two goods.
+TEST(Supermarket, AWalkLetGoStopsAtTheNextGoodAndTurnsRoundAtTheEnd) {
   Child child(Trial{"6Shopping"});
   EXPECT_FALSE(child.can_touch("Back"));
   child.hold("Forward", 1);
   child.wait(2);
-  EXPECT_NEAR(find("Rig").position().x, 5, 0.3f);
+  const float stopped = find("Rig").position().x;
+  EXPECT_NEAR(stopped, find("pear").position().x, 0.1f) << "the first good past x 5";
+  for (const Good& good : kGoods) {
+    const float edge_gap = std::abs(std::abs(find(good.name).position().x - stopped) - kView.right);
+    EXPECT_GT(edge_gap, 0.5f) << good.name << " lies across an edge of the view";
+  }
 
   child.hold("Forward", 2);
   EXPECT_FLOAT_EQ(find("Rig").position().x, 10.4f);

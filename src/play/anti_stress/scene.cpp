@@ -111,7 +111,8 @@ void build_anti_stress() {
 
   const Prop window = add_window(game);
   game.slimeScrollView = overlay().spawn("SlimeList").at({4.02f, 0.2f});
-  game.resetWrapButton = overlay().spawn("Refill").at({4.1f, 0.65f});
+  // Beside the bubble wrap, with a little room from the sheet and from the right edge.
+  game.resetWrapButton = overlay().spawn("Refill").at({4.18f, 0.65f}).scaled(0.9f);
   add_slime_toy(game.slimeObject = window.spawn("SlimeToy"), game.slimeScrollView, slime_volume);
   add_shapes_toy(game.gameParent = window.spawn("ShapesToy"));
   add_soap_toy(game.soapParent = window.spawn("SoapToy"));

@@ -14,24 +14,64 @@ constexpr Folder art{"roleplay/supermarket"};
 constexpr float kBoards[] = {1, 0};  // the heights of the two shelves, clear of the shopper's head
 constexpr int kTrolleyOrder = 6;
 
-// A finger that slides off a walk button sends no release, and the walk goes on to the end of the
-// aisle. On the camera rig, this stops the legs there.
+// Stops the walk where the view shows whole goods. Once the finger that pressed a walk button
+// lifts, wherever it is, the walk goes on to the next good that the view can centre on, so that the
+// view's edges fall between two goods, and stops there. At the end of the aisle the legs stop.
 class HaltAtRest : public Component {
  public:
-  explicit HaltAtRest(Object shop) : shop_(shop) {}
+  HaltAtRest(Object shop, std::vector<float> rests) : shop_(shop), rests_(std::move(rests)) {}
+
+  void halt(bool halting) { halting_ = halting; }
 
   void on_frame() override {
     constexpr int kFramesToHalt = 3;
     const float x = object().position().x;
-    const bool marching = std::exchange(last_x_, x) == x && find("char-8").clips().enabled();
+    const float was = std::exchange(last_x_, x);
+    const bool marching = was == x && find("char-8").clips().enabled();
     frames_marched_ = marching ? frames_marched_ + 1 : 0;
     if (frames_marched_ == kFramesToHalt) shop_.send("stopMovement");
+
+    const auto passed = [&](float rest) { return rest != was && (rest - was) * (rest - x) <= 0; };
+    if (halting_ && was != x && std::ranges::any_of(rests_, passed)) {
+      halting_ = false;
+      shop_.send("stopMovement");
+    }
   }
 
  private:
   Object shop_;
+  std::vector<float> rests_;  // the rig's x where a walk may stop
   float last_x_ = 0;
   int frames_marched_ = 0;
+  bool halting_ = false;  // the finger has lifted, and the walk goes on to a rest
+};
+
+// On a walk button: a press on it walks on, and the lifting of that finger, wherever it is, asks
+// the rig to halt.
+class HaltOnLift : public Component {
+ public:
+  explicit HaltOnLift(Object rig) : rig_(rig) {}
+
+  void on_frame() override {
+    if (finger_) {
+      const Touch* touch = input().touch(*finger_);
+      if (touch != nullptr && touch->phase != TouchPhase::Ended) return;
+      finger_.reset();
+      rig_.get<HaltAtRest>().halt(true);
+      return;
+    }
+    if (!object().get<TouchButton>().running()) return;
+    for (const Touch& touch : input().touches()) {
+      if (touch.phase != TouchPhase::Began || touch.on_widget) continue;
+      if (object_under(touch.position) != object()) continue;
+      finger_ = touch.finger;
+      rig_.get<HaltAtRest>().halt(false);
+    }
+  }
+
+ private:
+  Object rig_;
+  std::optional<int> finger_;  // that pressed the button
 };
 
 void add_shelves(ShoppingManager& shop) {
@@ -102,7 +142,8 @@ Prop add_walk_button(const ShoppingManager& shop, std::string name, std::string 
                      float side) {
   const Prop button = overlay().spawn(std::move(name)).at({side * 4.05f, -1.5f, kNextWaits.z});
   button.picture(art("walk"), order::kButton).sprite().pose.scale.x = side;
-  make_button(button, shop.object(), "stopMovement").get<TouchButton>().TouchDown = message;
+  make_button(button, shop.object(), {}).get<TouchButton>().TouchDown = message;
+  button.with<HaltOnLift>(shop.MoveCamera);
   return guide(button, Gesture::hold(), [&shop, side] {
     return std::ranges::any_of(shop.ShoppingItems, [&](const Object& good) {
       return good.has<Drag>() && (good.position().x - shop.MoveCamera.position().x) * side > 0;
@@ -116,10 +157,13 @@ void build_supermarket() {
   add_effects();
   home_button();
   auto& shop = spawn("ShopManager").add<ShoppingManager>();
-  shop.MoveCamera = spawn("Rig").with<HaltAtRest>(shop.object());
+  shop.MoveCamera = spawn("Rig");
   camera().object().set_parent(shop.MoveCamera);
 
   add_shelves(shop);
+  std::vector<float> rests;
+  for (const Object& good : shop.ShoppingItems) rests.push_back(good.position().x);
+  shop.MoveCamera.add<HaltAtRest>(shop.object(), std::move(rests));
   add_list(shop);
   const Prop cart = add_trolley(shop);
   for (const Object& good : shop.ShoppingItems) {
@@ -129,14 +173,16 @@ void build_supermarket() {
   const Prop back = add_walk_button(shop, "Back", "MoveBack", -1).faded(0.5f).off<TouchButton>();
 
   auto& trolley = cart.add<ShopDetection>();
-  trolley.WorkDonePt = add_done_sign({0, 0.8f}, false);
-  trolley.NextBt = add_waiting_next({4, 0.2f}, shop.object(), "NextClick");
   // With the list done there is nowhere left to walk: the walk buttons step out of the view, so
-  // that only the next button invites.
+  // that only the next button invites. The rosette and next come to the bare floor that they leave,
+  // beside the shopper and the puppy and below the shelves.
+  trolley.WorkDonePt = add_done_sign({-3.75f, -1.25f}, false, 0.8f);
+  trolley.NextBt = add_waiting_next({4.05f, -1.5f}, shop.object(), "NextClick");
   const auto step_aside = [forward, back] {
     for (const Object& button : {forward, back}) {
       switch_button(button, false);
-      button.move_x(button.position().x * 1.6f, 0.5f).ease(Ease::InBack);
+      // Quickly, and outwards all the way, since the rosette comes to where the back button was.
+      button.move_x(button.position().x * 1.6f, 0.25f).ease(Ease::InQuad);
     }
   };
   cart.with<Once>([done = trolley.WorkDonePt] { return done.active(); }, step_aside);

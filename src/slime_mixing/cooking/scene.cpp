@@ -16,6 +16,9 @@ constexpr Vec2 kSurface{0, -0.14f};  // from the pot's pivot
 constexpr float kSquash = 0.58f;
 constexpr float kSurfaceY = kPot.y + kSurface.y;
 constexpr Vec3 kWaiting{8, -1.6f};  // things are laid out in front of the pot
+// The bowls of food hang low from their pivot, so they wait a little higher, with enough of each
+// above the strip along the bottom edge where a wrist rests.
+constexpr Vec3 kBowlWaiting{kWaiting.x, -1.42f};
 
 // What lies in the pot, from the bottom up.
 enum Order {
@@ -78,7 +81,7 @@ Prop add_pot() {
 // A bowl of chopped food, which shows only where its mask is.
 Prop food_bowl(const char* name, const std::string& food, const char* palette, const char* mask,
                const char* stream, int order) {
-  const Prop bowl = item<Dragmix2>(name, art("dish", palette), kWaiting);
+  const Prop bowl = item<Dragmix2>(name, art("dish", palette), kBowlWaiting);
   bowl.sprite().order = order + 1;
   bowl.remove<ClipPlayer>();  // its food would not follow a bobbing picture
   bowl.spawn("food").picture(art("heap_" + food), order).masked(Masking::InsideMasks);

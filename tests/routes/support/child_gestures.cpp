@@ -68,6 +68,7 @@ void Child::move(int finger, Vec2 point) {
 
 void Child::up(int finger) {
   if (!fingers_.at(finger)) give_up(fmt::format("finger {} is not down", finger));
+  if (finger != kThumb) wrist_strip_.lifted(*fingers_[finger]);
   fingers_[finger].reset();
   recorder_.up(finger);
 }

@@ -26,9 +26,7 @@ constexpr float kGrace = 0.05f;
 
 // Scenes in which something is known to rest cut by an edge, and why; each is someone's to mend.
 const std::map<std::string, std::string>& known_cuts() {
-  static const std::map<std::string, std::string> scenes{
-      {"6Shopping", "the goods at the shelves' left ends are cut by the left edge"},
-  };
+  static const std::map<std::string, std::string> scenes{};
   return scenes;
 }
 

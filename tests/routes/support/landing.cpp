@@ -25,12 +25,7 @@ constexpr float kPassing = 0.1f;
 
 // Scenes of which the landing is known to be wrong, and why; each is someone's to mend.
 const std::map<std::string, std::string>& known_landings() {
-  static const std::map<std::string, std::string> scenes{
-      {"0.AntiStress", "the refill button rests on the bubble wrap"},
-      {"6Shopping", "the badge and next rest on the shelves' stock, crates and goods"},
-      {"GlitterJars", "next rests on the emptied gift box"},
-      {"Mixing2", "next rests on the tissue box"},
-  };
+  static const std::map<std::string, std::string> scenes{};
   return scenes;
 }
 
@@ -53,17 +48,18 @@ bool below(const Object& a, const Object& b) {
 
 bool related(const Object& a, const Object& b) { return below(a, b) || below(b, a); }
 
-// The backdrop, the room and the effects may lie under or over what lands.
+// The backdrop, the room and the effects may lie under or over what lands, and so may a cloth
+// laid over the whole table from edge to edge, which is the table's top as much as the backdrop is.
 bool is_scenery(const Object& object, Rect drawn) {
   if (object.name() == "bg") return true;
-  if (drawn.width() >= kView.width() - kGrace && drawn.height() >= kView.height() - kGrace) {
-    return true;
-  }
+  const bool spans_width = drawn.width() >= kView.width() - kGrace;
+  if (spans_width && drawn.height() >= kView.height() - kGrace) return true;
   for (const Component* component : object.components()) {
     const auto* drawable = dynamic_cast<const Drawable*>(component);
     if (drawable == nullptr || !drawable->running()) continue;
     if (dynamic_cast<const Particles*>(drawable) != nullptr) return true;
     if (drawable->order <= order::kBackdrop || drawable->order >= order::kHint) return true;
+    if (spans_width && drawable->order <= order::kTable) return true;
   }
   return false;
 }

@@ -24,10 +24,6 @@ struct Exception {
 
 // Presses that may still come down in the strip, or on things that reach into it.
 constexpr Exception kExceptions[] = {
-    // The parts panel's lowest offers reach into the strip.
-    {"UnicornDecoration", "Canvas/P/Content/offer"},
-    // A part pulled out of the panel and dropped low is picked up where it lies.
-    {"UnicornDecoration", "Parent/loose"},
     // The keyboard docks along the bottom edge, and its lowest keys lie in the strip: raised
     // clear of it, it would hide the person served and the good being named.
     {"7CashRegister", "Keyboard/Keys/"},
@@ -35,9 +31,6 @@ constexpr Exception kExceptions[] = {
     {"TicketDesk", "Keyboard/Keys/"},
     // The drawer opens to a fixed height, and its row of coins lies low in it.
     {"0.CashRegistery", "Tray/"},
-    // The bowls of onion and potato wait low on the table, and one let go lower still stays where
-    // it lies, to be picked up there.
-    {"Cooking", "bowl"},
 };
 
 bool excepted(const std::string& scene, const std::string& path) {
@@ -56,11 +49,26 @@ bool sits_in_strip(const Rect& area) {
 
 }  // namespace
 
-void WristStripWatch::pressed(Vec2 point) {
-  if (!watching) return;
+void WristStripWatch::lifted(Vec2 point) {
   const Object object = object_pressed_at(point);
+  if (!object) return;
+  // Only what the finger carried: a copy pulled out of what it pressed, or the thing moved.
+  const bool carried =
+      !(object == pressed_.object) || (object.position() - pressed_.position).length() >= kRounding;
+  std::erase_if(let_go_, [&](const LetGo& left) { return left.object == object; });
+  if (carried) let_go_.push_back({object, object.position()});
+}
+
+void WristStripWatch::pressed(Vec2 point) {
+  const Object object = object_pressed_at(point);
+  pressed_ = {object, object ? object.position() : Vec3{}};
+  if (!watching) return;
   const std::optional<Rect> area = object ? press_area(object) : std::nullopt;
   if (!in_strip(point.y) && !(area && sits_in_strip(*area))) return;
+  const auto left_there = [&](const LetGo& left) {
+    return left.object == object && (left.position - object.position()).length() < kRounding;
+  };
+  if (object && std::ranges::any_of(let_go_, left_there)) return;
   const std::string path = object ? path_of(object) : "nothing";
   if (excepted(scene_name(), path)) return;
   const std::string what = fmt::format("{}: {}", scene_name(), path);
