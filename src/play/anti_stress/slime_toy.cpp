@@ -114,9 +114,9 @@ void add_jelly_ball(const Prop& toy) {
 
 Prop slime_button() {
   const Prop button = spawn("SlimeButton")
-                         .scaled(kSlimeTile)
-                         .picture(kKit("tile"), order::kPanel + 1)
-                         .with<Button>();
+                          .scaled(kSlimeTile)
+                          .picture(kKit("tile"), order::kPanel + 1)
+                          .with<Button>();
   button.add<SlimeButton>().slimeImage =
       button.spawn("Icon").picture(kToyArt("slime_icon", "glitter"), order::kPanel + 2);
   return button.as_template();
@@ -164,7 +164,9 @@ void add_slime_toy(const Prop& toy, const Prop& list, const Object& volume_slide
   manager.slimeButtonPrefab = slime_button();
   // The arrows go with the list on the overlay, where the camera's moves do not shift them.
   add_more_cues(list, kCueBeyond, order::kPanel + 3);
-  for (const char* end : {" more before", " more after"}) find(list.name() + end).attach_to(overlay());
+  for (const char* end : {" more before", " more after"}) {
+    find(list.name() + end).attach_to(overlay());
+  }
 }
 
 }  // namespace gloop

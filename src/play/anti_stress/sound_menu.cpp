@@ -68,7 +68,8 @@ void add_ambient_mix(const Prop& menu) {
     mix.clipsNames.push_back(name);
     mix.soundSprites.push_back(ambience(asset));
   }
-  // Its rows fill it, pictures and all, and its lowest slider stays clear of the strip along the bottom edge where a wrist rests.
+  // Its rows fill it, pictures and all, and its lowest slider stays clear of the strip along the
+  // bottom edge where a wrist rests.
   const Prop list = menu.spawn("Ambient").at({-2.3f, -0.25f});
   ScrollView& view = add_scroll_view(list, Rect::around({}, {4.4f, 4.7f}), Scrolls::Vertically);
   view.order = kMenu + 1;
