@@ -6,12 +6,6 @@
 #include "play/anti_stress/raycaster.h"
 
 namespace gloop {
-namespace {
-
-constexpr Vec2 kCell{1.2f, 1.22f};
-
-}  // namespace
-
 void SlimeManager::on_start() {
   for (int k = 0; k < std::ssize(slimes); ++k) {
     const Object button = slimeButtonPrefab.copy();

@@ -33,6 +33,10 @@ class SlimeButton : public Component {
 // Fills the list of slimes, and turns the jelly into the one that is chosen.
 class SlimeManager : public Component {
  public:
+  // The list lays its buttons out in cells of this size, and shows this many whole at a time.
+  static constexpr Vec2 kCell{1.1f, 1.12f};
+  static constexpr int kCellsShown = 4;
+
   Object slime;
   Object slimeRenderer;
   Object raycaster;

@@ -15,6 +15,8 @@ namespace {
 // The jelly ball's room: the table, and a wall before the buttons on either side. It has no roof.
 // Its floor is level with the foot of the plate, above the row of toy buttons.
 constexpr Rect kBallRoom{-3.55f, -1.2f, 3.35f, 8};
+// The list's buttons are a little smaller than a tile, for room at the list's ends.
+constexpr float kSlimeTile = 0.9f;
 
 std::vector<Slime> slimes() {
   const auto slime = [](const char* name, float gloss, float bounce, float stiffness,
@@ -111,7 +113,10 @@ void add_jelly_ball(const Prop& toy) {
 }
 
 Prop slime_button() {
-  const Prop button = spawn("SlimeButton").picture(kKit("tile"), order::kPanel + 1).with<Button>();
+  const Prop button = spawn("SlimeButton")
+                          .scaled(kSlimeTile)
+                          .picture(kKit("tile"), order::kPanel + 1)
+                          .with<Button>();
   button.add<SlimeButton>().slimeImage =
       button.spawn("Icon").picture(kToyArt("slime_icon", "glitter"), order::kPanel + 2);
   return button.as_template();
@@ -142,16 +147,26 @@ void add_slime_toy(const Prop& toy, const Prop& list, const Object& volume_slide
                                  spawn("SlimeRelease").sound({})};
   raycaster.slimeSoundSlider = volume_slider;
 
+  // The window shows whole buttons only, and the panel's ends beyond it hold the arrows that say
+  // more lie that way.
   constexpr Vec2 kListSize{1.3f, 5.5f};
+  constexpr float kWindowHeight =
+      SlimeManager::kCell.y * SlimeManager::kCellsShown + 0.02f;  // a hair to spare
+  constexpr float kCueBeyond = 0.25f;
   add_panel(list, kListSize, order::kPanel, rgb(0xe9dcff));
   SlimeManager& manager = add_controller<SlimeManager>();
   manager.slime = manager.slimeRenderer = slime;
   manager.raycaster = raycaster.object();
   manager.slimes = slimes();
   manager.slimeContentParent =
-      add_scroll_view(list, Rect::around({}, kListSize - Vec2{0, 0.1f}), Scrolls::Vertically)
+      add_scroll_view(list, Rect::around({}, {kListSize.x, kWindowHeight}), Scrolls::Vertically)
           .content();
   manager.slimeButtonPrefab = slime_button();
+  // The arrows go with the list on the overlay, where the camera's moves do not shift them.
+  add_more_cues(list, kCueBeyond, order::kPanel + 3);
+  for (const char* end : {" more before", " more after"}) {
+    find(list.name() + end).attach_to(overlay());
+  }
 }
 
 }  // namespace gloop

@@ -22,13 +22,13 @@ constexpr std::array kAnimals{"cat",  "dog",  "cow",     "sheep", "pig",
                               "duck", "frog", "rooster", "owl"};
 
 // The picture of a sound sways and swells as loud as its slider has made it, so that a child
-// sees which sound the slider woke.
+// sees which sound the slider woke. Even at its widest it stays inside the list's window.
 class Sways : public Component {
  public:
   explicit Sways(Object slider) : slider_(slider) {}
 
   void on_frame() override {
-    constexpr float kSwell = 0.09f, kTurn = 7;  // at full volume
+    constexpr float kSwell = 0.04f, kTurn = 3;  // at full volume
     const float loudness = slider_.get<Slider>().value();
     const auto beat = static_cast<float>(game_time()) * 2 * kPi;
     Pose& pose = object().sprite().pose;
@@ -44,7 +44,7 @@ class Sways : public Component {
 SoundContainer& add_row(const Prop& row, float volume) {
   constexpr float kTrackLength = 2.6f;
   SoundContainer& parts = row.picture(kToyArt("row"), kMenu + 1).add<SoundContainer>();
-  const Prop picture = row.spawn("Picture").at({-1.6f, 0}).scaled(0.86f).picture({}, kMenu + 2);
+  const Prop picture = row.spawn("Picture").at({-1.6f, 0}).scaled(0.7f).picture({}, kMenu + 2);
   parts.soundImage = picture;
   parts.soundNameText =
       row.spawn("Name").at({-0.9f, 0.3f}).text("", {.size = 0.2f, .align = Align::Left}, kMenu + 2);
@@ -68,9 +68,10 @@ void add_ambient_mix(const Prop& menu) {
     mix.clipsNames.push_back(name);
     mix.soundSprites.push_back(ambience(asset));
   }
-  // Its lowest slider stays clear of the strip along the bottom edge where a wrist rests.
-  const Prop list = menu.spawn("Ambient").at({-2.3f, -0.27f});
-  ScrollView& view = add_scroll_view(list, Rect::around({}, {4.4f, 4.62f}), Scrolls::Vertically);
+  // Its rows fill it, pictures and all, and its lowest slider stays clear of the strip along the
+  // bottom edge where a wrist rests.
+  const Prop list = menu.spawn("Ambient").at({-2.3f, -0.25f});
+  ScrollView& view = add_scroll_view(list, Rect::around({}, {4.4f, 4.7f}), Scrolls::Vertically);
   view.order = kMenu + 1;
   mix.soundsParentContent = view.content();
   mix.soundContainerPrefab = Prop(add_row(spawn("SoundRow"), 0).object()).as_template();

@@ -192,7 +192,9 @@ void add_money(CashRegistry& registry) {
   auto& purse = wallet.add<WalletCollide>();
   for (std::size_t kind = 0; kind < kCoins.size(); ++kind) {
     const Coin& coin = kCoins[kind];
-    tray.spawn(coin.place).at({1.25f * (static_cast<float>(kind) - 1), -0.52f});
+    // The wells lie as high in the open drawer as the notes above them leave room for, so that a
+    // coin in one stands clear of the strip where a wrist rests.
+    tray.spawn(coin.place).at({1.25f * (static_cast<float>(kind) - 1), -0.33f});
     purse.Rupess[kind] = spawn("Coin" + std::to_string(coin.value))
                              .tagged(coin.tag)
                              .picture(art("coin" + std::to_string(coin.value)), kCarriedOrder)

@@ -20,10 +20,7 @@ constexpr float kStill = 0.001f;
 constexpr float kRounding = 0.01f;
 
 // Lists of scenes that others look after, with what is wrong there.
-const std::map<std::string, std::string> kExceptions = {
-    {"0.AntiStress",
-     "the slime list and the sound rows rest with their last entry cut at the bottom"},
-};
+const std::map<std::string, std::string> kExceptions = {};
 
 bool same(Rect a, Rect b) {
   return std::abs(a.left - b.left) + std::abs(a.right - b.right) + std::abs(a.bottom - b.bottom) +

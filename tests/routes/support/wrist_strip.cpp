@@ -29,8 +29,6 @@ constexpr Exception kExceptions[] = {
     {"7CashRegister", "Keyboard/Keys/"},
     {"VisaDesk", "Keyboard/Keys/"},
     {"TicketDesk", "Keyboard/Keys/"},
-    // The drawer opens to a fixed height, and its row of coins lies low in it.
-    {"0.CashRegistery", "Tray/"},
 };
 
 bool excepted(const std::string& scene, const std::string& path) {
