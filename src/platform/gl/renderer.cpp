@@ -117,8 +117,10 @@ void Renderer::paint(const Viewport& viewport) {
     darkroom_.free_pictures();
     draw_scene(viewport);
   }
-  // Neither the first picture nor a scene change waits for it.
-  if (++paints_ > 1 && !scene_changed_) warm_up(viewport);
+  // Not in the first frames of a scene, which also take up its pictures: so neither the game's
+  // first picture nor a scene change waits for it.
+  constexpr int kSettling = 3;
+  if (++paints_in_scene_ > kSettling) warm_up(viewport);
 }
 
 // What a warm-up draw reads and changes of the GL state.
@@ -254,8 +256,8 @@ void Renderer::load_pictures(float density) {
   const std::vector<Sprite> named = catalog::take_named_sprites();
   const int scene = World::current().scenes_loaded();
   std::vector<Pictures::Use> ahead;
-  scene_changed_ = std::exchange(run_state<ShownScene>().count, scene) != scene;
-  if (scene_changed_) {
+  if (std::exchange(run_state<ShownScene>().count, scene) != scene) {
+    paints_in_scene_ = 0;
     for (Sprite picture : worth_loading_ahead(named)) ahead.push_back({picture, density});
     std::vector<Pictures::Use> kept = uses;
     kept.insert(kept.end(), ahead.begin(), ahead.end());

@@ -64,8 +64,7 @@ class Renderer {
   StillShapes still_shapes_;
   GeometryBuffer geometry_;
   std::map<unsigned, Program> programs_;  // by their features, built on first use
-  bool scene_changed_ = false;            // in the last prepare()
-  int paints_ = 0;
+  int paints_in_scene_ = 0;
   std::size_t warmed_ = 0;  // of the programs and states that warm_up() goes through
   struct WarmUpPictures;
   std::shared_ptr<const WarmUpPictures> warm_up_pictures_;
