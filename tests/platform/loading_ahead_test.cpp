@@ -25,16 +25,24 @@ void build_row() {
   }
 }
 
+constexpr int kWarmingFrames = 100;
+
 class LoadingAheadTest : public Stage {
  protected:
   LoadingAheadTest() : Stage({{"Row", build_row}}) {}
 
   // With a new renderer, from the scene change on: its pixels once all of kNamed show.
   std::vector<std::uint8_t> shown_after(int hidden_frames, int pause = 0) {
-    load_scene("Row");
-    frames(1);
+    // Software GL draws the first frame with a program in a state a byte or so apart from the
+    // frames after, until the renderer has warmed them all up, as it does on the first screens.
     std::optional<Snapshot> screen;
     screen.emplace();
+    for (int i = 0; i < kWarmingFrames; ++i) {
+      screen->draw();
+      frames(1);
+    }
+    load_scene("Row");
+    frames(1);
     for (int i = 0; i < hidden_frames; ++i) {
       screen->draw();
       frames(1);

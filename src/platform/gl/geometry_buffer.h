@@ -14,6 +14,7 @@ class GeometryBuffer {
 
   // Also binds it for draw().
   void upload(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices);
+  void bind() const { glBindVertexArray(layout_.name()); }
   void draw(std::size_t first_index, std::size_t count) const;
 
  private:

@@ -55,6 +55,35 @@ std::span<const Batch> take_pass(std::span<const Batch>& batches) {
   return std::exchange(batches, batches.subspan(end)).first(end);
 }
 
+// A sprite program's features, as bits of its key.
+enum Feature : unsigned {
+  kFire = 1,
+  kShine = 2,
+  kLit = 4,
+  kMasked = 8,
+  kBlank = 16,
+  kBatchTint = 32,
+  kTinted = 64,
+};
+constexpr std::pair<Feature, const char*> kDefines[] = {
+    {kTinted, "#define TINTED\n"}, {kBatchTint, "#define BATCH_TINT\n"},
+    {kBlank, "#define BLANK\n"},   {kMasked, "#define MASKED\n"},
+    {kLit, "#define LIT\n"},       {kShine, "#define SHINE\n"},
+    {kFire, "#define FIRE\n"}};
+
+// Every key that use_program() can come to, the commonest first.
+std::vector<unsigned> every_program_key() {
+  std::vector<unsigned> keys = {0, kTinted, kBatchTint, kBatchTint | kBlank, kTinted | kLit, kLit};
+  for (unsigned masked : {0u, +kMasked}) {
+    for (unsigned lit : {0u, +kLit}) {
+      for (unsigned animated : {0u, +kShine, +kFire, kShine | kFire}) {
+        if (masked | animated) keys.push_back(kTinted | masked | lit | animated);
+      }
+    }
+  }
+  return keys;
+}
+
 }  // namespace
 
 bool Renderer::is_software() {
@@ -88,6 +117,109 @@ void Renderer::paint(const Viewport& viewport) {
     darkroom_.free_pictures();
     draw_scene(viewport);
   }
+  // Not in the first frames of a scene, which also take up its pictures: so neither the game's
+  // first picture nor a scene change waits for it.
+  constexpr int kSettling = 3;
+  if (++paints_in_scene_ > kSettling) warm_up(viewport);
+}
+
+// What a warm-up draw reads and changes of the GL state.
+class SavedState {
+ public:
+  SavedState() {
+    for (auto& [name, value] : numbers_) glGetIntegerv(name, &value);
+    glGetIntegerv(GL_SCISSOR_BOX, scissor_);
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+    glActiveTexture(GL_TEXTURE1);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &mask_texture_);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture_);
+  }
+  ~SavedState() {
+    const auto number = [&](GLenum name) {
+      return static_cast<GLuint>(std::ranges::find(numbers_, name, &Number::first)->second);
+    };
+    number(GL_BLEND) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    number(GL_SCISSOR_TEST) ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    glScissor(scissor_[0], scissor_[1], scissor_[2], scissor_[3]);
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    glBlendFuncSeparate(number(GL_BLEND_SRC_RGB), number(GL_BLEND_DST_RGB),
+                        number(GL_BLEND_SRC_ALPHA), number(GL_BLEND_DST_ALPHA));
+    glBindFramebuffer(GL_FRAMEBUFFER, number(GL_FRAMEBUFFER_BINDING));
+    glUseProgram(number(GL_CURRENT_PROGRAM));
+    glBindVertexArray(number(GL_VERTEX_ARRAY_BINDING));
+    glBindBuffer(GL_ARRAY_BUFFER, number(GL_ARRAY_BUFFER_BINDING));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, mask_texture_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glActiveTexture(number(GL_ACTIVE_TEXTURE));
+  }
+  SavedState(const SavedState&) = delete;
+  SavedState& operator=(const SavedState&) = delete;
+
+ private:
+  using Number = std::pair<GLenum, GLint>;
+  Number numbers_[11] = {{GL_BLEND, 0},
+                         {GL_SCISSOR_TEST, 0},
+                         {GL_BLEND_SRC_RGB, 0},
+                         {GL_BLEND_DST_RGB, 0},
+                         {GL_BLEND_SRC_ALPHA, 0},
+                         {GL_BLEND_DST_ALPHA, 0},
+                         {GL_FRAMEBUFFER_BINDING, 0},
+                         {GL_CURRENT_PROGRAM, 0},
+                         {GL_VERTEX_ARRAY_BINDING, 0},
+                         {GL_ARRAY_BUFFER_BINDING, 0},
+                         {GL_ACTIVE_TEXTURE, 0}};
+  GLint scissor_[4] = {}, viewport_[4] = {};
+  GLint texture_ = 0, mask_texture_ = 0;
+};
+
+// Small stand-ins of the kinds of picture that sprites show and masks are kept in, and a
+// triangle of no area.
+struct Renderer::WarmUpPictures {
+  static constexpr int kSide = 3;  // not a power of two, as most pictures are not
+  static constexpr std::uint8_t kPixels[kSide * kSide * 4] = {};
+  Texture color = make_color_texture(kSide, kSide, kPixels);
+  Texture white = make_white_texture(kSide, kSide, kPixels);
+  Texture mask = make_grey_texture(kSide, kSide);
+  GeometryBuffer point;
+
+  WarmUpPictures() {
+    const DrawVertex corners[3] = {};
+    const std::uint32_t indices[3] = {0, 1, 2};
+    point.upload(corners, indices);
+  }
+};
+
+bool Renderer::warm_up(const Viewport& viewport) {
+  static const std::vector<unsigned> keys = every_program_key();
+  constexpr std::size_t kStates = 4;  // blending or not, over a colour or a white picture
+  if (warmed_ == keys.size() * kStates) return false;
+  const SavedState saved;
+  if (!warm_up_pictures_) warm_up_pictures_ = std::make_shared<const WarmUpPictures>();
+  const WarmUpPictures& pictures = *warm_up_pictures_;
+  const unsigned key = keys[warmed_ / kStates];
+  const bool blending = warmed_ % 2 == 1, white = warmed_ / 2 % 2 == 1;
+  ++warmed_;
+
+  viewport.bind();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.left, viewport.bottom, 0, 0);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  const Program& program = program_for(key);
+  program.use();
+  if (key & kMasked) {
+    glUniform1i(program.uniform("mask"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, pictures.mask.name());
+    glActiveTexture(GL_TEXTURE0);
+  }
+  glBindTexture(GL_TEXTURE_2D, white ? pictures.white.name() : pictures.color.name());
+  pictures.point.bind();
+  pictures.point.draw(0, 3);
+  return warmed_ < keys.size() * kStates;
 }
 
 void Renderer::draw_scene(const Viewport& viewport) {
@@ -125,6 +257,7 @@ void Renderer::load_pictures(float density) {
   const int scene = World::current().scenes_loaded();
   std::vector<Pictures::Use> ahead;
   if (std::exchange(run_state<ShownScene>().count, scene) != scene) {
+    paints_in_scene_ = 0;
     for (Sprite picture : worth_loading_ahead(named)) ahead.push_back({picture, density});
     std::vector<Pictures::Use> kept = uses;
     kept.insert(kept.end(), ahead.begin(), ahead.end());
@@ -182,6 +315,14 @@ void Renderer::draw_triangles(const Batch& batch, const Viewport& viewport, GLui
   geometry_.draw(batch.first_index, batch.index_count);
 }
 
+const Program& Renderer::program_for(unsigned key) {
+  if (auto found = programs_.find(key); found != programs_.end()) return found->second;
+  std::string defines;
+  for (const auto& [feature, define] : kDefines) defines += key & feature ? define : "";
+  return programs_.try_emplace(key, kSpriteVertexShader, kSpriteFragmentShader, defines)
+      .first->second;
+}
+
 void Renderer::use_program(const Batch& batch, const Viewport& viewport) {
   const Material& material = batch.material;
   const bool masked = material.masking != Masking::Everywhere;
@@ -190,23 +331,15 @@ void Renderer::use_program(const Batch& batch, const Viewport& viewport) {
   // A tint that is the same all over a rectangle can stay on the fast path.
   const bool batch_tint = plain && batch.tinted && batch.one_color && batch.upright;
   // The rarer programs always tint, so that fewer have to be built.
-  const std::pair<bool, const char*> features[] = {
-      {(batch.tinted && !batch_tint) || masked || animated, "#define TINTED\n"},
-      {batch_tint, "#define BATCH_TINT\n"},
-      {batch_tint && !material.picture, "#define BLANK\n"},
-      {masked, "#define MASKED\n"},
-      {material.lit, "#define LIT\n"},
-      {material.shine, "#define SHINE\n"},
-      {material.fire, "#define FIRE\n"}};
-
   unsigned key = 0;
-  for (const auto& [wanted, define] : features) key = key << 1 | wanted;
-  if (!programs_.contains(key)) {
-    std::string defines;
-    for (const auto& [wanted, define] : features) defines += wanted ? define : "";
-    programs_.try_emplace(key, kSpriteVertexShader, kSpriteFragmentShader, defines);
-  }
-  const Program& program = programs_.at(key);
+  if ((batch.tinted && !batch_tint) || masked || animated) key |= kTinted;
+  if (batch_tint) key |= kBatchTint;
+  if (batch_tint && !material.picture) key |= kBlank;
+  if (masked) key |= kMasked;
+  if (material.lit) key |= kLit;
+  if (material.shine) key |= kShine;
+  if (material.fire) key |= kFire;
+  const Program& program = program_for(key);
   program.use();
 
   if (batch_tint) {

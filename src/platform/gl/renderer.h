@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "engine/draw/draw_list.h"
 #include "platform/gl/darkroom.h"
@@ -28,6 +29,10 @@ class Renderer {
   // False if the draw list alone does not tell whether the picture would be the one last painted:
   // an image effect was switched on or off, or its settings changed, since.
   bool list_tells_all() const;
+  // Draws nothing, into no pixel, with the next sprite program and state that no frame may have
+  // used yet, so that software GL builds its code for them now and not in a scene change's frame.
+  // False once all have been drawn. The GL state is left as it was.
+  bool warm_up(const Viewport& viewport);
 
  private:
   static bool is_software();
@@ -38,6 +43,7 @@ class Renderer {
   void draw_batch(const Batch& batch, const Viewport& viewport);
   void draw_triangles(const Batch& batch, const Viewport& viewport, GLuint texture);
   void use_program(const Batch& batch, const Viewport& viewport);
+  const Program& program_for(unsigned key);
 
   // What stood between the draw list and the screen.
   struct Effect {
@@ -58,6 +64,10 @@ class Renderer {
   StillShapes still_shapes_;
   GeometryBuffer geometry_;
   std::map<unsigned, Program> programs_;  // by their features, built on first use
+  int paints_in_scene_ = 0;
+  std::size_t warmed_ = 0;  // of the programs and states that warm_up() goes through
+  struct WarmUpPictures;
+  std::shared_ptr<const WarmUpPictures> warm_up_pictures_;
 };
 
 }  // namespace gloop::gl
