@@ -27,7 +27,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kSettle = 3s;  // for what moves in when a scene or a dialog opens
+constexpr auto kSettle = 6s;  // for what moves in when a scene or a dialog opens, and for a list's
+                              // arrows to bob and stand still
 constexpr auto kPatience = 30s;
 
 void run(std::vector<std::string> words) {
