@@ -9,11 +9,11 @@
 
 #include "drive/survey.h"
 #include "engine/engine.h"
+#include "routes/support/touch_sizes.h"
 
 namespace gloop {
 namespace {
 
-constexpr float kWristStrip = 0.6f;  // along the bottom edge of the view
 constexpr float kStripTop = kView.bottom + kWristStrip;
 constexpr float kRounding = 0.005f;
 
