@@ -4,6 +4,8 @@
 
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/widgets/plate.h"
+#include "kit/orders.h"
+#include "kit/stage.h"
 #include "platform/snapshot.h"
 #include "play/meshes/cube_sphere.h"
 #include "support/stage.h"
@@ -56,6 +58,25 @@ TEST_F(StillShapesTest, AStillBallDrawnFromItsKeptPixelsLooksAsItsTrianglesDo) {
     EXPECT_LE(largest_difference(drawn(), after), 2);
     before = after;
   }
+}
+
+// A backdrop that stands still is copied from its kept pixels, which are exactly those that it
+// draws, until it changes.
+TEST_F(StillShapesTest, AStillBackdropIsCopiedExactlyUntilItChanges) {
+  constexpr Folder art{"play/glow"};
+  const Prop backdrop = add_backdrop(art("day"));
+  spawn("cloud").at({1, 1}).with<Plate>(Rect{-1, -0.5f, 1, 0.5f}, rgb(0xf0f0f0));
+  frames(1);
+  const std::vector<std::uint8_t> day = drawn();
+  EXPECT_EQ(drawn(), day);  // drawn into its picture, and copied
+  EXPECT_EQ(drawn(), day);  // copied
+
+  backdrop.picture(art("night"), order::kBackdrop);
+  frames(1);
+  const std::vector<std::uint8_t> night = drawn();
+  EXPECT_GT(largest_difference(night, day), 100);
+  EXPECT_EQ(drawn(), night);
+  EXPECT_EQ(drawn(), night);
 }
 
 }  // namespace

@@ -8,13 +8,15 @@
 namespace gloop::gl {
 namespace {
 
-// Lays a picture of the view's pixels over them, pixel for pixel, premultiplied.
+// Lays a picture of the view's pixels over them, premultiplied. The viewport is the picture's own
+// size and its texels are sampled nearest, so each pixel takes its own texel; software GL draws a
+// plain sampled picture several times as fast as one that it reads by the pixel's position.
 constexpr char kLayOverShader[] = R"glsl(
 uniform sampler2D picture;
-uniform ivec2 origin;  // the framebuffer's pixel that the picture's first pixel covers
+in vec2 uv;
 out vec4 result;
 
-void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy) - origin, 0); }
+void main() { result = texture(picture, uv); }
 )glsl";
 
 // Fewer triangles than this are set up quickly enough.
@@ -33,9 +35,14 @@ std::span<const std::uint32_t> indices_of(const DrawList& list, const Batch& bat
 
 bool StillShapes::keeps(const Batch& batch, bool blended) {
   const Material& material = batch.material;
-  return blended && material.lit && !material.shine && !material.fire &&
-         material.masking == Masking::Everywhere && material.clip == kView &&
-         batch.index_count >= kFewestIndices;
+  if (material.shine || material.fire || material.masking != Masking::Everywhere ||
+      material.clip != kView) {
+    return false;
+  }
+  // Covering the whole view, it can be copied in place of drawn; so much as a pixel of it left
+  // undrawn would be copied from the picture's blank pixels.
+  if (!blended) return batch.covers_view;
+  return material.lit && batch.index_count >= kFewestIndices;
 }
 
 bool StillShapes::same(const Kept& kept, const DrawList& list, const Batch& batch, GLuint texture,
@@ -54,7 +61,7 @@ bool StillShapes::same(const Kept& kept, const DrawList& list, const Batch& batc
 }
 
 void StillShapes::remember(Kept& kept, const DrawList& list, const Batch& batch, GLuint texture,
-                           const Viewport& viewport) {
+                           bool blended, const Viewport& viewport) {
   const std::span<const std::uint32_t> indices = indices_of(list, batch);
   const auto [lowest, highest] = std::ranges::minmax(indices);
   kept.indices.assign(indices.begin(), indices.end());
@@ -62,6 +69,7 @@ void StillShapes::remember(Kept& kept, const DrawList& list, const Batch& batch,
   kept.vertices.assign(list.vertices.begin() + lowest, list.vertices.begin() + highest + 1);
   kept.material = batch.material;
   kept.texture = texture;
+  kept.blended = blended;
   kept.viewport = viewport;
 
   // A pixel of margin, so that every pixel that a triangle touches is inside.
@@ -91,12 +99,12 @@ void StillShapes::remember(Kept& kept, const DrawList& list, const Batch& batch,
   kept.holds = false;
 }
 
-void StillShapes::draw(const DrawList& list, const Batch& batch, GLuint texture,
+void StillShapes::draw(const DrawList& list, const Batch& batch, GLuint texture, bool blended,
                        const Viewport& viewport, const std::function<void(const Viewport&)>& draw) {
   if (next_ == kept_.size()) kept_.emplace_back();
   Kept& kept = kept_[next_++];
-  if (!same(kept, list, batch, texture, viewport)) {
-    remember(kept, list, batch, texture, viewport);
+  if (!same(kept, list, batch, texture, viewport) || kept.blended != blended) {
+    remember(kept, list, batch, texture, blended, viewport);
     draw(viewport);
     return;
   }
@@ -106,6 +114,8 @@ void StillShapes::draw(const DrawList& list, const Batch& batch, GLuint texture,
   if (!kept.holds) {
     if (!kept.picture || kept.width != width || kept.height != height) {
       kept.picture.emplace(make_color_texture(width, height));
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
       kept.width = width;
       kept.height = height;
     }
@@ -123,12 +133,19 @@ void StillShapes::draw(const DrawList& list, const Batch& batch, GLuint texture,
 }
 
 void StillShapes::lay_over(const Kept& kept) {
-  if (!program_) program_.emplace(kFullScreenVertexShader, kLayOverShader);
   const Pixel& bounds = kept.bounds;
+  const int width = bounds.right - bounds.left, height = bounds.top - bounds.bottom;
+  if (!kept.blended) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.picture->framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept.viewport.framebuffer);
+    glBlitFramebuffer(0, 0, width, height, bounds.left, bounds.bottom, bounds.right, bounds.top,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return;
+  }
+  if (!program_) program_.emplace(kFullScreenVertexShader, kLayOverShader);
   glBindFramebuffer(GL_FRAMEBUFFER, kept.viewport.framebuffer);
-  glViewport(bounds.left, bounds.bottom, bounds.right - bounds.left, bounds.top - bounds.bottom);
+  glViewport(bounds.left, bounds.bottom, width, height);
   program_->use();
-  glUniform2i(program_->uniform("origin"), bounds.left, bounds.bottom);
   glEnable(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, kept.picture->texture());
   GLint vertices = 0;

@@ -12,14 +12,17 @@
 
 namespace gloop::gl {
 
-// Keeps the pixels of lit meshes that stand still. Software GL spends a few milliseconds a frame
-// setting up the thousands of small triangles of a soft ball; once a batch has come twice the same,
-// it is drawn once into a picture of its own, and that picture is laid over the view in its place
-// for as long as the batch stays the same. Drawing over transparent pixels and laying them over
-// the view gives what drawing the triangles there gives, within the rounding of a byte.
+// Keeps the pixels of large batches that stand still. Software GL spends a few milliseconds a frame
+// setting up the thousands of small triangles of a soft ball, and about one on a backdrop that it
+// scales to the view. Once such a batch has come twice the same, it is drawn once into a picture
+// of its own, and that picture stands in for it for as long as the batch stays the same: a lit
+// mesh's is laid over the view, and a backdrop's, which is opaque all over the view, is copied.
+// Drawing over transparent pixels and laying them over the view gives what drawing the triangles
+// there gives, within the rounding of a byte; a copy gives it exactly.
 class StillShapes {
  public:
-  // Whether `batch` may be kept: it is blended, shows everywhere and is the right kind.
+  // Whether `batch` may be kept: it shows everywhere, does not change with the time, and is a
+  // blended lit mesh of many triangles or an opaque backdrop.
   static bool keeps(const Batch& batch, bool blended);
 
   // Call before the batches of a frame.
@@ -27,8 +30,8 @@ class StillShapes {
   // Draws the batch that the frame takes next of those that keeps() takes, through `draw` or from
   // its kept picture. `draw` draws the batch's triangles into the viewport that it is given, with
   // the blending set for them.
-  void draw(const DrawList& list, const Batch& batch, GLuint texture, const Viewport& viewport,
-            const std::function<void(const Viewport&)>& draw);
+  void draw(const DrawList& list, const Batch& batch, GLuint texture, bool blended,
+            const Viewport& viewport, const std::function<void(const Viewport&)>& draw);
   // Call after the batches of a frame: lets go of what it no longer draws.
   void end_frame() { kept_.resize(next_); }
 
@@ -43,6 +46,7 @@ class StillShapes {
     std::vector<std::uint32_t> indices;
     Material material;
     GLuint texture = 0;
+    bool blended = true;
     Viewport viewport;
     Pixel bounds;
     std::optional<RenderTarget> picture;  // kept for the next time that the batch stands still
@@ -53,7 +57,7 @@ class StillShapes {
   static bool same(const Kept& kept, const DrawList& list, const Batch& batch, GLuint texture,
                    const Viewport& viewport);
   static void remember(Kept& kept, const DrawList& list, const Batch& batch, GLuint texture,
-                       const Viewport& viewport);
+                       bool blended, const Viewport& viewport);
   void lay_over(const Kept& kept);
 
   std::vector<Kept> kept_;  // in the order of the frame's batches
