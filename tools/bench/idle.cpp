@@ -192,6 +192,14 @@ void measure_idle(double seconds) {
   game.click(guide.where("play"));
   game.await_line("scene: 1.Selection");
   measure_still(game, "Hub (1.Selection)", seconds);
+
+  // Not still: its jellyfish always sway, so this is what a glowing frame costs in a window.
+  game.click(guide.where("PlayroomDoor"));
+  game.await_line("scene: Playroom");
+  game.click(guide.where("Door GlowAndOcean"));
+  game.await_line("scene: GlowAndOcean");
+  game.click(guide.where("Bulb"));
+  measure_still(game, "Night light, glowing", seconds);
 }
 
 }  // namespace gloop

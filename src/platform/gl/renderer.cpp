@@ -300,7 +300,7 @@ void Renderer::draw_batch(const Batch& batch, const Viewport& viewport) {
   clip == kView ? glDisable(GL_SCISSOR_TEST) : viewport.scissor(clip);
   const GLuint texture =
       pictures_.texture({material.picture, batch.magnification * viewport.density()});
-  if (const bool blended = !opaque(batch); StillShapes::keeps(batch, blended)) {
+  if (const bool blended = !opaque(batch); StillShapes::keeps(batch, blended, viewport)) {
     still_shapes_.draw(list_, batch, texture, blended, viewport,
                        [&](const Viewport& into) { draw_triangles(batch, into, texture); });
   } else {

@@ -33,7 +33,7 @@ std::span<const std::uint32_t> indices_of(const DrawList& list, const Batch& bat
 
 }  // namespace
 
-bool StillShapes::keeps(const Batch& batch, bool blended) {
+bool StillShapes::keeps(const Batch& batch, bool blended, const Viewport& viewport) {
   const Material& material = batch.material;
   if (material.shine || material.fire || material.masking != Masking::Everywhere ||
       material.clip != kView) {
@@ -41,7 +41,7 @@ bool StillShapes::keeps(const Batch& batch, bool blended) {
   }
   // Covering the whole view, it can be copied in place of drawn; so much as a pixel of it left
   // undrawn would be copied from the picture's blank pixels.
-  if (!blended) return batch.covers_view;
+  if (!blended) return batch.covers_view && viewport.framebuffer != 0;
   return material.lit && batch.index_count >= kFewestIndices;
 }
 
