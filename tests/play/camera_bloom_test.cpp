@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "engine/mesh/mesh_renderer.h"
 #include "engine/widgets/plate.h"
 #include "platform/snapshot.h"
@@ -44,13 +46,16 @@ class LightTest : public Stage {
  protected:
   LightTest() { camera().background = rgb(0); }
 
-  int green_at(Vec2 view) {
+  // Red, green, blue.
+  std::array<int, 3> color_at(Vec2 view) {
     frames(1);
     snapshot_.draw();
     const Vec2 p = to_pixels({view.x, -view.y});
-    return snapshot_.pixels().at(
-        (static_cast<int>(p.y) * Snapshot::kWidth + static_cast<int>(p.x)) * 4 + 1);
+    const auto first = snapshot_.pixels().begin() +
+                       (static_cast<int>(p.y) * Snapshot::kWidth + static_cast<int>(p.x)) * 4;
+    return {first[0], first[1], first[2]};
   }
+  int green_at(Vec2 view) { return color_at(view)[1]; }
 
   Snapshot snapshot_;
 };
@@ -64,6 +69,20 @@ TEST_F(LightTest, OnlyBrightThingsGlowAndOnlyWhileTheBloomIsOn) {
   EXPECT_EQ(green_at({2, 1.5f}), 0x30);
   bloom.disable();
   EXPECT_EQ(green_at({-0.95f, 1.5f}), 0);
+}
+
+// The glow of a red thing is red, wherever it is. Software GL's fast path, which would take the mix
+// at an intensity of 1, blends wrongly in some parts of the view, and there it loses the glow.
+TEST_F(LightTest, AGlowHasTheColourOfWhatGlows) {
+  const Vec2 places[] = {{-3, -2}, {-3, 2}, {3, -2}, {3, 2}, {0, 0}};
+  for (const Vec2 at : places)
+    spawn("red").at(at).with<Plate>(Rect{-0.6f, -0.6f, 0.6f, 0.6f}, rgb(0xff2000));
+  camera().object().add<CameraBloom>().intensity = 1;
+  for (const Vec2 at : places) {
+    const auto [red, green, blue] = color_at(at + Vec2{0.65f, 0});
+    EXPECT_GT(red, 30) << at.x << ", " << at.y;
+    EXPECT_LE(std::max(green, blue), 2) << at.x << ", " << at.y;
+  }
 }
 
 TEST_F(LightTest, AMeshIsLitFromTheTopLeftAndADentTheOtherWayRound) {

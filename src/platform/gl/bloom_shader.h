@@ -43,6 +43,10 @@ void main() {
   vec3 color = around(vec2(1.0));
 #elif PASS == 2
   vec3 color = around(vec2(0.8, 0.3));
+#elif defined(OFF_FAST_PATH)
+  // The min() changes nothing that shows, and keeps this off Mesa's fast path, which in version 22
+  // takes a mix at an intensity of up to 1 and blends it wrongly in parts of the view.
+  vec3 color = min(texture(_BloomTex, uv).rgb * _BloomIntensity, 1.0);
 #else
   vec3 color = texture(_BloomTex, uv).rgb * _BloomIntensity;
 #endif

@@ -32,12 +32,12 @@ class Darkroom : public ImagePasses {
   Viewport viewport_of(Image image) const;
   // Pixel for pixel; the two are of one size.
   void copy(Image source, Image target);
-  const Program& program_for(int pass);
+  const Program& program_for(int pass, bool off_fast_path);
 
   Viewport screen_;
   Image scene_;
   std::deque<Picture> pictures_;  // by Image::id
-  std::map<int, Program> programs_;
+  std::map<int, Program> programs_;  // by twice the pass, and one more if off the fast path
   VertexArray no_vertices_;
 };
 
