@@ -48,8 +48,8 @@ void Darkroom::blit(Image source, Image target, const ImageMaterial& material, i
   // The fast path takes only a mix that does not brighten the glow, and the min() costs the others
   // a few tenths of a millisecond.
   const auto intensity = material.numbers.find("_BloomIntensity");
-  const bool off_fast_path = pass == kBloomMixPass && intensity != material.numbers.end() &&
-                             intensity->second <= 1;
+  const bool off_fast_path =
+      pass == kBloomMixPass && intensity != material.numbers.end() && intensity->second <= 1;
   const Program& program = program_for(pass, off_fast_path);
   program.use();
   glUniform2f(program.uniform("texel"), 1.0f / source.width, 1.0f / source.height);
@@ -94,9 +94,9 @@ Viewport Darkroom::viewport_of(Image image) const {
 
 const Program& Darkroom::program_for(int pass, bool off_fast_path) {
   return programs_
-      .try_emplace(2 * pass + off_fast_path, kFullScreenVertexShader, kBloomFragmentShader,
-                   "#define PASS " + std::to_string(pass) +
-                       (off_fast_path ? "\n#define OFF_FAST_PATH" : ""))
+      .try_emplace(
+          2 * pass + off_fast_path, kFullScreenVertexShader, kBloomFragmentShader,
+          "#define PASS " + std::to_string(pass) + (off_fast_path ? "\n#define OFF_FAST_PATH" : ""))
       .first->second;
 }
 
