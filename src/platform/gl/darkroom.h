@@ -36,7 +36,7 @@ class Darkroom : public ImagePasses {
 
   Viewport screen_;
   Image scene_;
-  std::deque<Picture> pictures_;  // by Image::id
+  std::deque<Picture> pictures_;     // by Image::id
   std::map<int, Program> programs_;  // by twice the pass, and one more if off the fast path
   VertexArray no_vertices_;
 };
