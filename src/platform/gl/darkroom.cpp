@@ -45,8 +45,8 @@ void Darkroom::blit(Image source, Image target, const ImageMaterial& material, i
     glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kContents);
   }
 
-  // The fast path takes only a mix that does not brighten the glow, and the min() costs the others
-  // a few tenths of a millisecond.
+  // Software GL's fast path takes only a mix that does not brighten the glow, and blends it wrongly
+  // (see the shader). Keeping a mix off it costs a few tenths of a millisecond, so only those get it.
   const auto intensity = material.numbers.find("_BloomIntensity");
   const bool off_fast_path =
       pass == kBloomMixPass && intensity != material.numbers.end() && intensity->second <= 1;

@@ -40,7 +40,7 @@ bool StillShapes::keeps(const Batch& batch, bool blended, const Viewport& viewpo
     return false;
   }
   // Covering the whole view, it can be copied in place of drawn; so much as a pixel of it left
-  // undrawn would be copied from the picture's blank pixels.
+  // undrawn would be copied from the picture's blank pixels. Framebuffer 0 is the window's.
   if (!blended) return batch.covers_view && viewport.framebuffer != 0;
   return material.lit && batch.index_count >= kFewestIndices;
 }

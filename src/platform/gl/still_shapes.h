@@ -16,10 +16,9 @@ namespace gloop::gl {
 // setting up the thousands of small triangles of a soft ball, and about one on a backdrop that it
 // scales to the view. Once such a batch has come twice the same, it is drawn once into a picture
 // of its own, and that picture stands in for it for as long as the batch stays the same: a lit
-// mesh's is laid over the view, and a backdrop's, which is opaque all over the view, is copied
-// where a copy is a plain one: into a picture of ours, such as the one under a glow. The window's
-// own framebuffer may keep its pixels in another layout, and software GL then converts each pixel,
-// which costs more than drawing the backdrop.
+// mesh's is laid over the view, and a backdrop's, which is opaque all over the view, is copied.
+// Only into a picture of ours, such as the one under a glow: software GL copies into the window's
+// own framebuffer so slowly that drawing the backdrop costs less.
 // Drawing over transparent pixels and laying them over the view gives what drawing the triangles
 // there gives, within the rounding of a byte; a copy gives it exactly.
 class StillShapes {
