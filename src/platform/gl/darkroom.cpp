@@ -46,7 +46,7 @@ void Darkroom::blit(Image source, Image target, const ImageMaterial& material, i
   }
 
   // Software GL's fast path takes only a mix that does not brighten the glow, and blends it wrongly
-  // (see the shader). Keeping a mix off it costs a few tenths of a millisecond, so only those get it.
+  // (see the shader). Keeping a mix off it costs a few tenths of a millisecond, so only those are.
   const auto intensity = material.numbers.find("_BloomIntensity");
   const bool off_fast_path =
       pass == kBloomMixPass && intensity != material.numbers.end() && intensity->second <= 1;
