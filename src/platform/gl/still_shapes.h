@@ -13,8 +13,8 @@
 namespace gloop::gl {
 
 // Keeps the pixels of large batches that stand still. Software GL spends a few milliseconds a frame
-// setting up the thousands of small triangles of a soft ball, and about one on a backdrop that it
-// scales to the view. Once such a batch has come twice the same, it is drawn once into a picture
+// setting up the thousands of small triangles of a soft ball, and about one drawing a backdrop
+// over the whole view. Once such a batch has come twice the same, it is drawn once into a picture
 // of its own, and that picture stands in for it for as long as the batch stays the same: a lit
 // mesh's is laid over the view, and a backdrop's, which is opaque all over the view, is copied.
 // Only into a picture of ours, such as the one under a glow: software GL copies into the window's
