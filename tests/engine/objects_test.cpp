@@ -162,6 +162,18 @@ TEST_F(Objects, TellWrittenFromChanged) {
   EXPECT_TRUE(spoon.take_changed());
 }
 
+// A serial seeds how an object's wobble moves, so it must not depend on whether the frames before
+// were drawn.
+TEST_F(Objects, ASerialCountsTheObjectsMadeBeforeAndNothingElse) {
+  const Prop spoon = spawn("spoon");
+  for (float x : {1.0f, 2.0f, 3.0f}) {
+    spoon.set_position({x, 0});
+    EXPECT_FLOAT_EQ(spoon.position().x, x);  // worked out, as drawing it would
+  }
+  const Prop bowl = spawn("bowl");
+  EXPECT_EQ(bowl.node().serial, spoon.node().serial + 1);
+}
+
 TEST_F(Objects, TheLastKnownSceneWinsAndOnePressOfBackChangesOneScene) {
   spawn("music").keep_across_scenes();
   spawn("prop");

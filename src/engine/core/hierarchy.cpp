@@ -46,7 +46,7 @@ Object Hierarchy::spawn(std::string name, Node* parent) {
   slot.node = std::make_unique<Node>();
   Node& node = *slot.node;
   node.self = Object(index, ++slot.generation);
-  node.serial = next_version();
+  node.serial = ++serial_;
   node.name = std::move(name);
   node.parent = parent;
   node.active = parent == nullptr || parent->active;

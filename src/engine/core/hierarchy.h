@@ -46,6 +46,8 @@ class Hierarchy {
   void clear(bool also_persistent);
 
   std::size_t object_count() const { return slots_.size() - 1 - free_.size(); }
+  // Placements count apart from objects, so that an object's serial, and so the look it is given by
+  // it, does not depend on how often the world was looked at before it was made.
   std::uint64_t next_version() { return ++version_; }
   // The handle that stands for `handle` in the copy being made, if one is.
   static Object redirected(const Object& handle);
@@ -79,7 +81,7 @@ class Hierarchy {
   std::vector<std::string> sought_;
   Components unborn_, unstarted_, frame_list_, step_list_, removed_;
   std::vector<Object> doomed_;
-  std::uint64_t version_ = 0;
+  std::uint64_t serial_ = 0, version_ = 0;
   int building_ = 0;
 };
 
